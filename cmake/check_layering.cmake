@@ -1,0 +1,12 @@
+# Fails when a file under src/engine or src/game includes an SDL header.
+file(GLOB_RECURSE files "${ROOT}/src/engine/*" "${ROOT}/src/game/*")
+set(bad "")
+foreach(f IN LISTS files)
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|SDL2/)")
+  if(lines)
+    list(APPEND bad "${f}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "SDL is included outside src/platform/sdl: ${bad}")
+endif()

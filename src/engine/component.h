@@ -1,0 +1,81 @@
+// What every piece attached to a scene object shares, and the scripted behaviour with its callbacks.
+#pragma once
+
+#include <functional>
+
+namespace gh {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+class Sequence;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  Scene& scene() const;
+
+  // Engine hooks, in the order the scene calls them. Facilities (colliders, sources) use them
+  // to register with their systems; behaviours turn them into the script callbacks below.
+  virtual void OnAttach() {}                        // once, when the object first becomes live
+  virtual void OnActivation(bool /*activeNow*/) {}  // active-in-hierarchy changed (or first time)
+  virtual void OnLayerChanged() {}
+  virtual void OnTagChanged() {}
+  virtual void OnDetach() {}  // the object is being destroyed
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool attached_ = false;
+};
+
+// A scripted component. The scene calls these on the main thread:
+// Awake at creation (when first active), OnEnable at each activation, Start once before the
+// first frame, Update every frame, FixedUpdate every physics step, OnTriggerEnter2D during the
+// physics step, OnDisable, OnDestroy and OnApplicationPause.
+class Behaviour : public Component {
+ public:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Starts a timed sequence owned by this behaviour; it runs at once up to its first wait and
+  // ends early only when this object is destroyed.
+  void StartSequence(Sequence sequence);
+  // Calls `fn` after `seconds` of game time, unless this object is destroyed first.
+  void Invoke(std::function<void()> fn, float seconds);
+
+ private:
+  friend class Scene;
+  void OnAttach() final;
+  void OnActivation(bool activeNow) final;
+  void OnDetach() final;
+
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool dead_ = false;
+};
+
+}  // namespace gh

@@ -1,0 +1,117 @@
+// A scene object: name, tag, layer, active flag, transform and components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/transform.h"
+
+namespace gh {
+
+class Scene;
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name, uint64_t serial);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return *scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  // Creation order; stable tie-breaker for physics results and drawing.
+  uint64_t serial() const { return serial_; }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t);
+  bool CompareTag(const std::string& t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool on);
+  // Destroy was asked for; the object still exists until the end of the frame.
+  bool destroyRequested() const { return destroyRequested_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    Attach(std::move(c));
+    return ref;
+  }
+  // The first component of type T (or derived from T) on this object.
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+  // This object first, then its descendants depth-first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* c = GetComponent<T>()) return c;
+    for (Transform* ch : transform_.children())
+      if (T* c = ch->gameObject().GetComponentInChildren<T>(includeInactive)) return c;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* ch : transform_.children())
+      ch->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> c);
+  // Brings the object (and its descendants) live: attach hooks and activation callbacks.
+  void GoLive();
+  // Recomputes active-in-hierarchy for this subtree and tells the components what changed.
+  void RefreshActive();
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool live_ = false;  // components attached and callbacks running
+  bool destroyRequested_ = false;
+  uint64_t serial_;
+  size_t index_ = 0;  // place in the scene's object list
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+inline Transform& Component::transform() const { return owner_->transform(); }
+
+}  // namespace gh

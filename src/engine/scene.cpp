@@ -1,0 +1,193 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+namespace gh {
+
+Scene::Scene(uint32_t seed)
+    : random_(seed), physics_(std::make_unique<Physics2D>(*this)), sequences_(time_) {}
+
+Scene::~Scene() {
+  // Objects go first, while the physics world their colliders live in still exists.
+  for (auto& o : objects_)
+    if (o->live_)
+      for (auto& c : o->components_)
+        if (c->attached_) c->OnDetach();
+  tweens_.Clear();
+  for (auto& o : objects_) o->transform_.children_.clear();
+  objects_.clear();
+  behaviours_.clear();
+}
+
+GameObject& Scene::NewObject(std::string name, Transform* parent) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name), nextSerial_++);
+  obj->index_ = objects_.size();
+  objects_.push_back(obj);
+  if (parent) {
+    obj->transform_.parent_ = parent;
+    parent->children_.push_back(&obj->transform_);
+    obj->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+  }
+  return *obj;
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  GameObject& o = NewObject(std::move(name), parent);
+  if (!building()) o.GoLive();
+  return o;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+  GameObject& root = NewObject(prefab.name, parent);
+  ++buildDepth_;
+  if (prefab.build) prefab.build(root);
+  --buildDepth_;
+  if (!building()) root.GoLive();
+  return root;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Vec3 position, Quat rotation,
+                               Transform* parent) {
+  GameObject& root = NewObject(prefab.name, parent);
+  ++buildDepth_;
+  if (prefab.build) prefab.build(root);
+  root.transform().SetPositionAndRotation(position, rotation);
+  --buildDepth_;
+  if (!building()) root.GoLive();
+  return root;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  GameObject* best = nullptr;
+  for (auto& o : objects_)
+    if (o->name_ == name && !o->destroyRequested_ && o->activeInHierarchy_)
+      if (!best || o->serial_ < best->serial_) best = o.get();
+  return best;
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({object.weak_from_this(), time_.time + double(delay)});
+    return;
+  }
+  if (object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.push_back(object.weak_from_this());
+}
+
+void Scene::Register(Behaviour& b) { behaviours_.push_back(&b); }
+
+void Scene::QueueStart(Behaviour& b) {
+  b.startQueued_ = true;
+  pendingStart_.push_back(&b);
+}
+
+void Scene::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    std::vector<Behaviour*> batch;
+    batch.swap(pendingStart_);
+    for (Behaviour* b : batch) {
+      if (b->dead_) continue;
+      b->startQueued_ = false;
+      // Switched off before its first frame: it starts when it is switched on again.
+      if (b->started_ || !b->isActiveAndEnabled()) continue;
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+void Scene::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  const float step = time_.fixedDeltaTime;
+  const float frameDelta = time_.deltaTime;
+  // The small tolerance keeps 0.02 s frames from skipping a step to float rounding.
+  while (fixedAccumulator_ >= double(step) - 1e-7) {
+    fixedAccumulator_ -= step;
+    RunPendingStarts();
+    time_.inFixedStep = true;
+    time_.deltaTime = step;
+    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+      Behaviour* b = behaviours_[i];
+      if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    }
+    physics_->Step(step);
+    time_.deltaTime = frameDelta;
+    time_.inFixedStep = false;
+  }
+}
+
+void Scene::Frame(float seconds) {
+  time_.BeginFrame(seconds);
+  RunPendingStarts();
+  if (inputStage_) inputStage_();
+  RunFixedSteps();
+  RunPendingStarts();
+  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+  }
+  sequences_.Run();
+  tweens_.Update(time_.deltaTime);
+  ProcessDestroys();
+  input_.EndFrame();
+}
+
+void Scene::SetApplicationPaused(bool paused) {
+  for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+  }
+}
+
+void Scene::ProcessDestroys() {
+  for (auto& d : delayedDestroys_)
+    if (auto o = d.object.lock(); o && time_.time >= d.at) {
+      Destroy(*o);
+      d.object.reset();
+    }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.expired(); });
+
+  // Released only after no list of the scene points at them any more.
+  std::vector<std::shared_ptr<GameObject>> doomed;
+  while (!destroyQueue_.empty()) {
+    std::vector<std::weak_ptr<GameObject>> batch;
+    batch.swap(destroyQueue_);
+    for (auto& w : batch)
+      if (auto o = w.lock()) DestroyNow(*o, doomed);
+  }
+  if (anyDead_) {
+    auto dead = [](Behaviour* b) { return b->dead_; };
+    std::erase_if(behaviours_, dead);
+    std::erase_if(pendingStart_, dead);
+    anyDead_ = false;
+  }
+  for (auto& o : doomed) o->transform_.children_.clear();
+  doomed.clear();
+}
+
+void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>>& doomed) {
+  // Already released with an ancestor in this batch.
+  if (root.index_ >= objects_.size() || objects_[root.index_].get() != &root) return;
+  std::vector<GameObject*> subtree{&root};
+  for (size_t i = 0; i < subtree.size(); ++i)
+    for (Transform* c : subtree[i]->transform_.children()) subtree.push_back(&c->gameObject());
+  for (GameObject* o : subtree) {
+    o->destroyRequested_ = true;
+    if (o->live_)
+      for (size_t i = 0; i < o->components_.size(); ++i)
+        if (o->components_[i]->attached_) o->components_[i]->OnDetach();
+  }
+  root.transform_.DetachFromParent();
+  for (GameObject* o : subtree) {
+    size_t i = o->index_;
+    doomed.push_back(std::move(objects_[i]));
+    if (i + 1 != objects_.size()) {
+      objects_[i] = std::move(objects_.back());
+      objects_[i]->index_ = i;
+    }
+    objects_.pop_back();
+  }
+}
+
+}  // namespace gh

@@ -1,0 +1,112 @@
+// The scene: owns every object and runs the frame.
+//
+// One frame, in this order: input; fixed steps of 0.02 s of scaled time (every behaviour's
+// FixedUpdate, then the physics step with its trigger callbacks); every behaviour's Update;
+// timed sequences that are due; tweens; end-of-frame destruction. Drawing is the backend's,
+// after Frame returns. Start runs before an object's first step, so objects created during a
+// frame start in the next one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/prefab.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/sequence.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+
+namespace gh {
+
+class AudioDevice;
+
+class Scene {
+ public:
+  explicit Scene(uint32_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // A new empty object, live at once (its components wake as they are added).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds a copy of the template; the copy's behaviours wake after the whole tree is built.
+  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  GameObject& Instantiate(const Prefab& prefab, Vec3 position, Quat rotation,
+                          Transform* parent = nullptr);
+  // Takes effect at the end of this frame, or after `delay` seconds of game time.
+  void Destroy(GameObject& object, float delay = 0);
+
+  // Runs one frame of `seconds` (real time; scaled by time().timeScale).
+  void Frame(float seconds);
+  void SetApplicationPaused(bool paused);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Physics2D& physics() { return *physics_; }
+  Tweener& tweens() { return tweens_; }
+  SequenceRunner& sequences() { return sequences_; }
+  Random& random() { return random_; }
+  // Null while the game runs silently (headless, or no audio device).
+  AudioDevice* audio() const { return audio_; }
+  void SetAudioDevice(AudioDevice* device) { audio_ = device; }
+
+  // Every live object's behaviours of type T, in creation order (inactive ones included).
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Behaviour* b : behaviours_)
+      if (!b->dead_)
+        if (auto* t = dynamic_cast<T*>(b))
+          if (includeInactive || b->gameObject().activeInHierarchy()) out.push_back(t);
+    return out;
+  }
+  GameObject* Find(const std::string& name) const;
+  size_t objectCount() const { return objects_.size(); }
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Called by an input stage (the interface's event system) at the start of every frame.
+  void SetInputStage(std::function<void()> stage) { inputStage_ = std::move(stage); }
+
+ private:
+  friend class GameObject;
+  friend class Behaviour;
+  GameObject& NewObject(std::string name, Transform* parent);
+  void Register(Behaviour& b);
+  void QueueStart(Behaviour& b);
+  void RunPendingStarts();
+  void RunFixedSteps();
+  void ProcessDestroys();
+  void DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>>& doomed);
+  bool building() const { return buildDepth_ > 0; }
+
+  Time time_;
+  Input input_;
+  Random random_;
+  std::unique_ptr<Physics2D> physics_;
+  Tweener tweens_;
+  SequenceRunner sequences_;
+  AudioDevice* audio_ = nullptr;
+  std::function<void()> inputStage_;
+
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> behaviours_;  // creation order; dead ones compacted each frame
+  std::vector<Behaviour*> pendingStart_;
+  struct DelayedDestroy {
+    std::weak_ptr<GameObject> object;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+  double fixedAccumulator_ = 0;
+  uint64_t nextSerial_ = 1;
+  int buildDepth_ = 0;
+  bool anyDead_ = false;
+};
+
+}  // namespace gh
