@@ -1,0 +1,26 @@
+// The key-value store that keeps the player's progress: 32-bit ints, 64-bit floats and texts
+// under text keys. Every set is durable when it returns (the SQLite store commits at once).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gh {
+
+class PreferenceStore {
+ public:
+  virtual ~PreferenceStore() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  // A missing key, or one stored with another type, reads as `fallback`.
+  virtual int32_t GetInt(const std::string& key, int32_t fallback = 0) const = 0;
+  virtual double GetFloat(const std::string& key, double fallback = 0) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = "") const = 0;
+  virtual void SetInt(const std::string& key, int32_t value) = 0;
+  virtual void SetFloat(const std::string& key, double value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  // Makes everything set so far durable; false with `error` filled when that failed.
+  virtual bool Flush(std::string* error = nullptr) = 0;
+};
+
+}  // namespace gh
