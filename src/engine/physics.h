@@ -1,18 +1,93 @@
-// 2D physics of a scene (Box2D behind it). Placeholder until the physics layer lands.
+// 2D physics of a scene, over Box2D: bodies, colliders on named layers, circle overlap queries
+// and trigger-enter callbacks.
+//
+// Between steps the transforms are the truth. Each step first moves every body whose transform
+// moved since the last step (static, kinematic and dynamic alike, so an object moved by its
+// transform each frame is hit-tested where it is), then simulates, then moves the transforms of
+// the bodies the simulation moved, and last calls OnTriggerEnter2D for the trigger contacts that
+// began in the step.
+//
+// Box2D makes no contact between two bodies that are not dynamic. Anything that must report a
+// trigger contact (projectiles, units) carries a dynamic Rigidbody2D; the world has no gravity.
+//
+// Queries see the world as the last step left it, plus colliders activated since.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math.h"
 
 namespace gh {
 
 class Scene;
+class GameObject;
+class Collider2D;
+class Rigidbody2D;
+class PhysicsWorld;
 
 class Physics2D {
  public:
-  explicit Physics2D(Scene& scene) : scene_(scene) {}
+  explicit Physics2D(Scene& scene);
+  ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
   // One fixed step: transforms into bodies, simulate, bodies into transforms, trigger callbacks.
-  void Step(float dt) { (void)dt; }
+  void Step(float dt);
+
+  // Every active collider whose shape overlaps the circle and whose object is now on a layer of
+  // `layerMask`, triggers included, in the order the colliders were created. The pointers stay
+  // valid until the end of the frame; keep a Ref to hold one longer.
+  std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
+                                            uint32_t layerMask = 0xFFFFFFFFu) const;
+  // The first collider OverlapCircleAll would return, or null.
+  Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = 0xFFFFFFFFu) const;
+
+  // Whether colliders on the two layers touch at all (contacts and triggers). All pairs do
+  // unless told otherwise; a change applies to existing colliders at once.
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
  private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  class ContactRelay;
+  struct TriggerContact {
+    Collider2D* a;
+    Collider2D* b;
+  };
+
+  PhysicsWorld& world() { return *world_; }
+  uint64_t NextColliderSerial() { return nextColliderSerial_++; }
+  void AddCollider(Collider2D& c);
+  void RemoveCollider(Collider2D& c);
+  void AddBody(Rigidbody2D& rb);
+  void RemoveBody(Rigidbody2D& rb);
+  // The nearest Rigidbody2D with a body on the collider's object or its ancestors.
+  Rigidbody2D* FindBodyFor(const Collider2D& c) const;
+  bool LayersCollide(int layer1, int layer2) const;
+
+  void PushTransforms();
+  void SyncColliders();
+  void BeginMoves(float dt);
+  void EndMoves();
+  void PullTransforms();
+  void DispatchTriggers();
+  void RefilterLayer(int layer);
+
   Scene& scene_;
+  std::unique_ptr<PhysicsWorld> world_;
+  std::unique_ptr<ContactRelay> relay_;
+  std::array<uint32_t, 32> collides_;   // row per layer, one bit per layer it touches
+  std::vector<Collider2D*> colliders_;  // the active ones
+  std::vector<Rigidbody2D*> bodies_;    // the ones with a body
+  std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
+  std::vector<TriggerContact> began_;
+  uint64_t nextColliderSerial_ = 1;
 };
 
 }  // namespace gh

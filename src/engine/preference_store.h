@@ -1,5 +1,6 @@
 // The key-value store that keeps the player's progress: 32-bit ints, 64-bit floats and texts
-// under text keys. Every set is durable when it returns (the SQLite store commits at once).
+// under text keys. Every set is committed when it returns, so a killed process loses nothing;
+// Flush also makes it survive a power cut.
 #pragma once
 
 #include <cstdint>

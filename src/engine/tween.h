@@ -1,15 +1,128 @@
-// Tweens of a scene. Placeholder until the tween module lands.
+// Tweens: a value of a scene object eased from where it stands to a goal over game time.
+//
+//   scene.tweens().Move(coin, target, 0.5f).SetDelay(0.25f).OnComplete([&] { Land(); });
+//
+// The rules the game relies on:
+// - A tween takes its start value when it begins, after its delay; a relative tween is relative
+//   to that start. Time left over in the frame in which the delay runs out counts for the tween.
+// - Like a timed wait, a tween never moves in the frame in which it was made: its time runs from
+//   the game time of that frame. A tween made in a completion therefore moves from the next frame.
+// - It runs on scaled game time (time scale 0 freezes it), also on inactive objects.
+// - Nothing cancels a tween. Tweens on one target all run, in the order they were made, so the
+//   one that ends last decides the final value.
+// - It ends silently, without its completion, once its target object is destroyed.
+// - When it completes it sets exactly its end value, then calls its completion once.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ease.h"
+#include "engine/math.h"
 
 namespace gh {
 
+class GameObject;
+class Transform;
+struct Time;
+
+enum class LoopType {
+  kRestart,  // every loop runs from the start to the end again
+  kYoyo,     // loops alternate: to the end, back to the start, to the end...
+};
+
+// One running tween. Its options are meant to be chained right after it is made; the reference
+// is not kept, as the tween is released once it is over.
+class Tween {
+ public:
+  virtual ~Tween() = default;
+  Tween(const Tween&) = delete;
+  Tween& operator=(const Tween&) = delete;
+
+  Tween& SetDelay(float seconds);
+  Tween& SetEase(Ease ease);
+  // count 0 counts as 1; a negative count loops for ever (and never completes). One yoyo loop
+  // is one way, so 5 yoyo loops go to, back, to, back, to.
+  Tween& SetLoops(int count, LoopType type = LoopType::kRestart);
+  // The goal is an offset from the start value instead of a value.
+  Tween& SetRelative(bool relative = true);
+  Tween& OnComplete(std::function<void()> action);
+
+ protected:
+  Tween(GameObject& target, float duration);
+  bool relative() const { return relative_; }
+
+ private:
+  friend class Tweener;
+  enum class Step { kRunning, kCompleted, kEnded };
+
+  // Reads the start value (and works out the end value).
+  virtual void Begin() = 0;
+  // Sets the value at fraction `way` between start (0) and end (1); exact at 0 and 1.
+  virtual void Apply(float way) = 0;
+
+  Step Advance(float dt);
+  float WayAt(double elapsed) const;
+  float FinalWay() const;
+
+  std::weak_ptr<GameObject> target_;
+  const Time* time_;
+  int64_t madeInFrame_;
+  float duration_;
+  float delay_ = 0;
+  Ease ease_ = kDefaultEase;
+  int loops_ = 1;  // negative: for ever
+  LoopType loopType_ = LoopType::kRestart;
+  bool relative_ = false;
+  std::function<void()> onComplete_;
+
+  bool begun_ = false;
+  bool over_ = false;
+  double delayLeft_ = 0;
+  double elapsed_ = 0;
+};
+
+// The tweens of one scene, updated once per frame after the timed sequences.
 class Tweener {
  public:
-  void Update(float dt) { (void)dt; }
-  void Clear() {}
-  size_t size() const { return 0; }
+  Tweener();
+  ~Tweener();
+  Tweener(const Tweener&) = delete;
+  Tweener& operator=(const Tweener&) = delete;
+
+  // A float from `from` to `to`, handed to `setter`.
+  Tween& Value(GameObject& target, float from, float to, float duration,
+               std::function<void(float)> setter);
+  // A float read by `getter` when the tween begins (an alpha, say), eased to `to`.
+  Tween& AlphaTo(GameObject& target, std::function<float()> getter,
+                 std::function<void(float)> setter, float to, float duration);
+  Tween& ColorTo(GameObject& target, std::function<Color()> getter,
+                 std::function<void(Color)> setter, Color to, float duration);
+
+  Tween& Move(Transform& transform, Vec3 to, float duration);  // world position
+  Tween& LocalMove(Transform& transform, Vec3 to, float duration);
+  Tween& LocalMoveX(Transform& transform, float to, float duration);
+  Tween& LocalMoveY(Transform& transform, float to, float duration);
+  // Straight segments from where the object stands through each point in turn, at constant speed
+  // (by length, so points that coincide take no time). Relative: points are offsets from there.
+  Tween& LocalPath(Transform& transform, std::vector<Vec3> points, float duration);
+  Tween& Scale(Transform& transform, float to, float duration);  // all three axes
+  Tween& ScaleX(Transform& transform, float to, float duration);
+  Tween& ScaleY(Transform& transform, float to, float duration);
+
+  void Update(float dt);
+  void Clear();
+  size_t size() const { return tweens_.size() + added_.size(); }
+
+ private:
+  Tween& Add(std::unique_ptr<Tween> tween);
+
+  std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were made
+  std::vector<std::unique_ptr<Tween>> added_;   // made while Update walks tweens_
+  bool updating_ = false;
 };
 
 }  // namespace gh

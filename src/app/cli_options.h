@@ -1,0 +1,34 @@
+// Command-line options shared by the game and the headless driver.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gh {
+
+struct CliOptions {
+  std::string dataFile;  // empty: data/game.json beside the program's sources
+  std::string dataDir;   // empty: the default data directory
+  // The headless driver's own options.
+  uint32_t seed = 1;
+  int battles = 1;
+  std::string policy = "steady";
+  int fps = 60;
+  std::string screenshot;
+  double screenshotAt = 0;
+  bool help = false;
+};
+
+struct CliSpec {
+  const char* program;
+  bool simOptions;  // accept the headless driver's options
+};
+
+// Parses argv; on a bad option or value returns nullopt with `error` set to a one-line message.
+std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::string>& args,
+                                   std::string& error);
+std::string CliUsage(const CliSpec& cli);
+
+}  // namespace gh

@@ -1,0 +1,64 @@
+#include "app/game_setup.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/data_dir.h"
+#include "engine/log.h"
+#include "game/configs/config_loader.h"
+
+namespace gh {
+
+std::string DefaultDataFile() {
+#ifdef GRAVELHORN_SOURCE_DIR
+  std::filesystem::path beside = std::filesystem::path(GRAVELHORN_SOURCE_DIR) / "data/game.json";
+  if (std::filesystem::exists(beside)) return beside.string();
+#endif
+  return "data/game.json";
+}
+
+int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = ParseCli(cli, args, error);
+  if (!parsed) {
+    std::fprintf(stderr, "%s: %s\n", cli.program, error.c_str());
+    return kExitBadUsage;
+  }
+  options = *parsed;
+  if (options.help) {
+    std::fputs(CliUsage(cli).c_str(), stdout);
+    return kExitOk;
+  }
+  return -1;
+}
+
+int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup) {
+  std::string file = options.dataFile.empty() ? DefaultDataFile() : options.dataFile;
+  GameDataLoad load = LoadGameData(file);
+  if (!load) {
+    std::fprintf(stderr, "%s: %s\n", program, load.error.c_str());
+    return kExitBadUsage;
+  }
+  setup.data = std::move(load.data);
+
+  std::string error;
+  auto dir = ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str(), &error);
+  if (!dir) {
+    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return kExitFailure;
+  }
+  setup.dataDir = *dir;
+  if (!Log::OpenFile(LogFilePath(*dir).string(), &error))
+    std::fprintf(stderr, "%s: %s (logging to stderr only)\n", program, error.c_str());
+
+  setup.prefs = SqlitePreferenceStore::Open(PreferenceFilePath(*dir).string(), &error);
+  if (!setup.prefs) {
+    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return kExitFailure;
+  }
+  setup.events = std::make_unique<JsonLinesEventLog>((*dir / "analytics.jsonl").string());
+  return kExitOk;
+}
+
+}  // namespace gh

@@ -1,0 +1,39 @@
+// Start-up shared by the game and the headless driver: the data file, the data directory, the
+// log, the preference store and the analytics file. Every failure is one clear message and an
+// exit status; nothing is written to the store before the data file has been accepted.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/cli_options.h"
+#include "engine/sqlite_preference_store.h"
+#include "game/configs/game_data.h"
+#include "platform/services/analytics.h"
+
+namespace gh {
+
+// Exit statuses of both programs.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // no data directory, a refused store, no display...
+inline constexpr int kExitBadUsage = 2;  // a bad option or a refused data file
+
+struct GameSetup {
+  std::filesystem::path dataDir;
+  std::unique_ptr<GameData> data;
+  std::unique_ptr<SqlitePreferenceStore> prefs;
+  std::unique_ptr<JsonLinesEventLog> events;
+};
+
+// The data file used when --data names none.
+std::string DefaultDataFile();
+
+// Fills `setup`; on failure prints the reason to stderr and returns the exit status (else kExitOk).
+int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup);
+
+// Parses the command line, printing usage or the error; returns the status to exit with, or -1
+// to go on.
+int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options);
+
+}  // namespace gh

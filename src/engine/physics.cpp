@@ -1,0 +1,295 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/collider.h"
+#include "engine/physics_world.h"
+#include "engine/ref.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
+
+namespace gh {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+bool IsLayer(int layer) {
+  return layer >= 0 && layer < 32;
+}
+
+bool BySerial(const Collider2D* p, const Collider2D* q) {
+  return p->serial() < q->serial();
+}
+
+// Exact circle overlap on top of the broad-phase box search.
+class CircleQuery : public b2QueryCallback {
+ public:
+  CircleQuery(Vec2 centre, float radius, uint32_t mask) : mask_(mask) {
+    circle_.m_p.Set(centre.x, centre.y);
+    circle_.m_radius = radius;
+    origin_.SetIdentity();
+  }
+
+  b2AABB Box() const {
+    b2AABB box;
+    box.lowerBound = circle_.m_p - b2Vec2(circle_.m_radius, circle_.m_radius);
+    box.upperBound = circle_.m_p + b2Vec2(circle_.m_radius, circle_.m_radius);
+    return box;
+  }
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* c = ColliderOf(*fixture);
+    if (!c || !(mask_ >> c->gameObject().layer() & 1u)) return true;
+    if (Overlaps(*fixture)) hits.push_back(c);
+    return true;
+  }
+
+  std::vector<Collider2D*> hits;
+
+ private:
+  bool Overlaps(b2Fixture& fixture) const {
+    const b2Transform& xf = fixture.GetBody()->GetTransform();
+    const b2Shape* shape = fixture.GetShape();
+    // Units are circles: two circles need no distance algorithm.
+    if (shape->GetType() == b2Shape::e_circle) {
+      auto* other = static_cast<const b2CircleShape*>(shape);
+      float reach = circle_.m_radius + other->m_radius;
+      return b2DistanceSquared(b2Mul(xf, other->m_p), circle_.m_p) <= reach * reach;
+    }
+    return b2TestOverlap(&circle_, 0, shape, 0, origin_, xf);
+  }
+
+  b2CircleShape circle_;
+  b2Transform origin_;
+  uint32_t mask_;
+};
+
+// Calls OnTriggerEnter2D(other) on the behaviours of `self`'s object that are running now.
+void NotifyTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
+  if (!self || !other) return;
+  GameObject& object = self->gameObject();
+  // Behaviours added by a callback hear of the next contact, not of this one.
+  const size_t count = object.components().size();
+  for (size_t i = 0; i < count && i < object.components().size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!self || !other) return;
+    b->OnTriggerEnter2D(*other);
+  }
+}
+
+}  // namespace
+
+// Box2D's filter bits are 16 wide; layers are 32, so the filter asks the objects' layers now.
+// Trigger contacts are only recorded here: callbacks may create or destroy objects, which the
+// world does not allow while it steps.
+class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener {
+ public:
+  explicit ContactRelay(Physics2D& physics) : physics_(physics) {}
+
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    Collider2D* ca = ColliderOf(*a);
+    Collider2D* cb = ColliderOf(*b);
+    return ca && cb && physics_.LayersCollide(ca->gameObject().layer(), cb->gameObject().layer());
+  }
+
+  void BeginContact(b2Contact* contact) override {
+    b2Fixture* a = contact->GetFixtureA();
+    b2Fixture* b = contact->GetFixtureB();
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    Collider2D* ca = ColliderOf(*a);
+    Collider2D* cb = ColliderOf(*b);
+    if (ca && cb) physics_.began_.push_back({ca, cb});
+  }
+
+ private:
+  Physics2D& physics_;
+};
+
+Physics2D::Physics2D(Scene& scene)
+    : scene_(scene),
+      world_(std::make_unique<PhysicsWorld>()),
+      relay_(std::make_unique<ContactRelay>(*this)) {
+  world_->SetContactFilter(relay_.get());
+  world_->SetContactListener(relay_.get());
+  world_->SetAllowSleeping(false);
+  collides_.fill(0xFFFFFFFFu);
+}
+
+Physics2D::~Physics2D() {
+  // The scene releases its objects first; anything left lets go of its handles here, while
+  // the world they point into still exists.
+  for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
+    c->Unbind();
+    c->active_ = false;
+  }
+  for (Rigidbody2D* rb : bodies_) rb->body_.Reset();
+  colliders_.clear();
+  bodies_.clear();
+  bodyByObject_.clear();
+  world_.reset();
+}
+
+void Physics2D::Step(float dt) {
+  PushTransforms();
+  SyncColliders();
+  BeginMoves(dt);
+  began_.clear();
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
+  world_->FlushGraveyard();
+  EndMoves();
+  PullTransforms();
+  DispatchTriggers();
+}
+
+void Physics2D::PushTransforms() {
+  for (Rigidbody2D* rb : bodies_) rb->body_.Push(rb->transform());
+}
+
+void Physics2D::SyncColliders() {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    // Re-parented under another body, or its body went away: it joins the one it has now.
+    if (!c->isInWorld() || FindBodyFor(*c) != c->rigidbody_) {
+      c->Unbind();
+      c->Bind();
+      continue;
+    }
+    if (c->staticBody_) c->staticBody_.Push(c->transform());
+    c->FollowTransform();
+  }
+}
+
+void Physics2D::BeginMoves(float dt) {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->moveTarget_) continue;
+    b2Body* body = rb->body_.get();
+    b2Vec2 target(rb->moveTarget_->x, rb->moveTarget_->y);
+    rb->velocityBeforeMove_ = rb->velocity();
+    if (dt > 0)
+      // The velocity that covers the distance in this step; the old one returns after it.
+      body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
+    else
+      body->SetTransform(target, body->GetAngle());
+  }
+}
+
+void Physics2D::EndMoves() {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb->moveTarget_) continue;
+    Vec2 v = rb->velocityBeforeMove_;
+    rb->body_.get()->SetLinearVelocity(b2Vec2(v.x, v.y));
+    rb->moveTarget_.reset();
+  }
+}
+
+void Physics2D::PullTransforms() {
+  for (Rigidbody2D* rb : bodies_) rb->body_.Pull(rb->transform());
+}
+
+void Physics2D::DispatchTriggers() {
+  if (began_.empty()) return;
+  struct Contact {
+    uint64_t first, second;
+    Ref<Collider2D> a, b;
+  };
+  std::vector<Contact> contacts;
+  contacts.reserve(began_.size());
+  for (TriggerContact t : began_) {
+    if (t.b->serial() < t.a->serial()) std::swap(t.a, t.b);
+    contacts.push_back({t.a->serial(), t.b->serial(), Ref<Collider2D>(t.a), Ref<Collider2D>(t.b)});
+  }
+  began_.clear();
+  // Box2D's own order follows its broad-phase; creation order keeps runs repeatable.
+  auto key = [](const Contact& c) { return std::tie(c.first, c.second); };
+  std::sort(contacts.begin(), contacts.end(),
+            [&](const Contact& p, const Contact& q) { return key(p) < key(q); });
+  contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                             [&](const Contact& p, const Contact& q) { return key(p) == key(q); }),
+                 contacts.end());
+  for (const Contact& c : contacts) {
+    NotifyTrigger(c.a, c.b);
+    NotifyTrigger(c.b, c.a);
+  }
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
+                                                     uint32_t layerMask) const {
+  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  world_->QueryAABB(&query, query.Box());
+  std::sort(query.hits.begin(), query.hits.end(), BySerial);
+  return std::move(query.hits);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask) const {
+  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  world_->QueryAABB(&query, query.Box());
+  auto first = std::min_element(query.hits.begin(), query.hits.end(), BySerial);
+  return first == query.hits.end() ? nullptr : *first;
+}
+
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  if (!IsLayer(layer1) || !IsLayer(layer2)) return;
+  if (LayersCollide(layer1, layer2) == !ignore) return;
+  collides_[size_t(layer1)] ^= 1u << layer2;
+  if (layer1 != layer2) collides_[size_t(layer2)] ^= 1u << layer1;
+  RefilterLayer(layer1);
+  if (layer1 != layer2) RefilterLayer(layer2);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) const {
+  return IsLayer(layer1) && IsLayer(layer2) && !LayersCollide(layer1, layer2);
+}
+
+bool Physics2D::LayersCollide(int layer1, int layer2) const {
+  return collides_[size_t(layer1)] >> layer2 & 1u;
+}
+
+void Physics2D::RefilterLayer(int layer) {
+  for (Collider2D* c : colliders_)
+    if (c->gameObject().layer() == layer) c->OnLayerChanged();
+}
+
+void Physics2D::AddCollider(Collider2D& c) {
+  c.registryIndex_ = colliders_.size();
+  colliders_.push_back(&c);
+}
+
+void Physics2D::RemoveCollider(Collider2D& c) {
+  size_t i = c.registryIndex_;
+  if (i >= colliders_.size() || colliders_[i] != &c) return;
+  colliders_[i] = colliders_.back();
+  colliders_[i]->registryIndex_ = i;
+  colliders_.pop_back();
+}
+
+void Physics2D::AddBody(Rigidbody2D& rb) {
+  rb.registryIndex_ = bodies_.size();
+  bodies_.push_back(&rb);
+  // A second body on one object moves alone; colliders join the first.
+  bodyByObject_.emplace(&rb.gameObject(), &rb);
+}
+
+void Physics2D::RemoveBody(Rigidbody2D& rb) {
+  size_t i = rb.registryIndex_;
+  if (i < bodies_.size() && bodies_[i] == &rb) {
+    bodies_[i] = bodies_.back();
+    bodies_[i]->registryIndex_ = i;
+    bodies_.pop_back();
+  }
+  auto it = bodyByObject_.find(&rb.gameObject());
+  if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
+}
+
+Rigidbody2D* Physics2D::FindBodyFor(const Collider2D& c) const {
+  if (bodyByObject_.empty()) return nullptr;
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    if (auto it = bodyByObject_.find(&t->gameObject()); it != bodyByObject_.end())
+      return it->second;
+  return nullptr;
+}
+
+}  // namespace gh

@@ -1,0 +1,59 @@
+// A unit's animation state machine: idle, walk and a one-shot attack, driven by the "Walk" bool
+// and the "Attack" trigger. It only keeps the state and its time; game content turns those into
+// procedural poses.
+//
+// A trigger stays set until the machine consumes it: from idle or walk it starts the attack at
+// once; set during an attack it waits, and starts the next attack when this one ends. An attack
+// that ends returns to walk or idle, as "Walk" says then. Time is game time, frozen at time
+// scale 0.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/component.h"
+
+namespace gh {
+
+class Animator : public Behaviour {
+ public:
+  enum class State { kIdle, kWalk, kAttack };
+
+  static constexpr const char* kWalk = "Walk";
+  static constexpr const char* kAttack = "Attack";
+
+  float attackDuration = 0.5f;  // seconds of one attack
+  float walkCycle = 0.6f;       // seconds of one stride, for walk's normalized time
+  float idleCycle = 1.0f;       // seconds of one breath, for idle's normalized time
+  float speed = 1;
+
+  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  bool GetBool(const std::string& name) const;
+  void SetTrigger(const std::string& name) { triggers_.insert(name); }
+  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+  bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+
+  State state() const { return state_; }
+  float stateTime() const { return stateTime_; }
+  // Cycles played in the current state: the attack runs 0 → 1 once; idle and walk keep counting
+  // up, so the fraction is the phase of the loop.
+  float normalizedTime() const;
+
+  // Advances by `dt` seconds and takes the transitions that are due. The scene calls it every
+  // frame with the scaled frame time.
+  void Step(float dt);
+
+  void Update() override;
+
+ private:
+  void Enter(State s);
+  State Resting() const { return GetBool(kWalk) ? State::kWalk : State::kIdle; }
+
+  std::map<std::string, bool> bools_;
+  std::set<std::string> triggers_;
+  State state_ = State::kIdle;
+  float stateTime_ = 0;
+};
+
+}  // namespace gh

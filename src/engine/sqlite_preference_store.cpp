@@ -1,0 +1,395 @@
+#include "engine/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace gh {
+
+namespace {
+
+// 'GRVH' in the database header marks the file as ours; the version is that of the layout below.
+constexpr int kApplicationId = 0x47525648;
+constexpr int kFormatVersion = 1;
+
+enum RowType : int { kIntRow = 1, kFloatRow = 2, kStringRow = 3 };
+
+constexpr const char* kCreateLayout =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+    " WITHOUT ROWID;"
+    "PRAGMA application_id = 1196578376;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+static_assert(kApplicationId == 1196578376);
+
+struct ColumnLayout {
+  const char* name;
+  const char* type;
+  int primaryKey;
+};
+constexpr ColumnLayout kColumns[] = {{"key", "TEXT", 1}, {"type", "INTEGER", 0}, {"value", "", 0}};
+
+struct Finalizer {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Query = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  return text ? std::string(text, size_t(sqlite3_column_bytes(s, column))) : std::string();
+}
+
+// Runs one statement and hands each result row to `row`; false with the reason on failure.
+bool ForEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row,
+                std::string* reason) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Query query(raw);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(query.get());
+    if (rc == SQLITE_ROW) row(query.get());
+  }
+  if (rc == SQLITE_DONE) return true;
+  *reason = sqlite3_errmsg(db);
+  return false;
+}
+
+bool QueryInt(sqlite3* db, const char* sql, int* value, std::string* reason) {
+  return ForEachRow(
+      db, sql, [&](sqlite3_stmt* s) { *value = sqlite3_column_int(s, 0); }, reason);
+}
+
+bool Execute(sqlite3* db, const char* sql, std::string* reason) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  *reason = sqlite3_errmsg(db);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+// Before SQLite sees the file: make its directory, and refuse anything that does not even start
+// like an SQLite database, so a stray file is never touched.
+bool CheckFile(const std::filesystem::path& path, std::string* reason) {
+  std::error_code ec;
+  if (path.has_parent_path()) {
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+      *reason = "cannot create its directory: " + ec.message();
+      return false;
+    }
+  }
+  auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return true;
+  if (!std::filesystem::is_regular_file(status)) {
+    *reason = "not a preference store (not a regular file)";
+    return false;
+  }
+  if (std::filesystem::file_size(path, ec) == 0 && !ec) return true;  // created, never written
+  static constexpr char kMagic[16] = "SQLite format 3";
+  char header[16] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(header, sizeof header) || std::memcmp(header, kMagic, sizeof header) != 0) {
+    *reason =
+        in.is_open() ? "not a preference store (not an SQLite database)" : "cannot read the file";
+    return false;
+  }
+  return true;
+}
+
+bool HasOurTable(sqlite3* db, std::string* reason) {
+  size_t index = 0;
+  bool matches = true;
+  bool ok = ForEachRow(
+      db, "PRAGMA table_info(prefs)",
+      [&](sqlite3_stmt* s) {
+        const size_t count = std::size(kColumns);
+        if (index >= count || ColumnText(s, 1) != kColumns[index].name ||
+            ColumnText(s, 2) != kColumns[index].type ||
+            sqlite3_column_int(s, 5) != kColumns[index].primaryKey)
+          matches = false;
+        ++index;
+      },
+      reason);
+  if (!ok) return false;
+  if (matches && index == std::size(kColumns)) return true;
+  *reason = "damaged preference store (its table has another layout)";
+  return false;
+}
+
+bool QuickCheck(sqlite3* db, std::string* reason) {
+  std::string first;
+  bool ran = ForEachRow(
+      db, "PRAGMA quick_check",
+      [&](sqlite3_stmt* s) {
+        if (first.empty()) first = ColumnText(s, 0);
+      },
+      reason);
+  if (ran && first == "ok") return true;
+  *reason = "damaged preference store (" + (ran ? first : *reason) + ")";
+  return false;
+}
+
+enum class Found { kEmpty, kOurs };
+
+// An empty database (no tables, no marks) is a store whose creation never finished: it becomes
+// one. Anything else must carry our marks and layout and pass the quick check.
+bool Recognise(sqlite3* db, Found* found, std::string* reason) {
+  int objects = 0, applicationId = 0, version = 0;
+  if (!QueryInt(db, "SELECT count(*) FROM sqlite_master", &objects, reason) ||
+      !QueryInt(db, "PRAGMA application_id", &applicationId, reason) ||
+      !QueryInt(db, "PRAGMA user_version", &version, reason)) {
+    *reason = "not a preference store (" + *reason + ")";
+    return false;
+  }
+  if (objects == 0 && applicationId == 0 && version == 0) {
+    *found = Found::kEmpty;
+    return true;
+  }
+  if (applicationId != kApplicationId) {
+    *reason = "not a preference store (an SQLite database of another program)";
+    return false;
+  }
+  if (version != kFormatVersion) {
+    *reason = "a preference store of format " + std::to_string(version) +
+              "; this game reads format " + std::to_string(kFormatVersion);
+    return false;
+  }
+  if (!HasOurTable(db, reason) || !QuickCheck(db, reason)) return false;
+  *found = Found::kOurs;
+  return true;
+}
+
+// Write-ahead log with synchronous=NORMAL: a commit is in the log file (in the kernel's hands)
+// when the set returns, so killing the process loses nothing; only a power cut or an OS crash can
+// drop the last commits, never corrupt the file. FULL would add an fsync to every set, several
+// times the cost of the write itself, for each counter the game saves mid-battle. Flush syncs,
+// for the writers that need their values to reach the disk.
+bool ChooseJournal(sqlite3* db, const std::string& path, std::string* reason) {
+  std::string mode;
+  if (!ForEachRow(
+          db, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); },
+          reason))
+    return false;
+  if (mode != "wal")
+    Log::Error(path + ": no write-ahead log on this file system; using journal mode " + mode);
+  return Execute(db, "PRAGMA synchronous = NORMAL", reason);
+}
+
+bool ReadRow(sqlite3_stmt* s, MemoryPreferenceStore::Value* value) {
+  int storage = sqlite3_column_type(s, 2);
+  switch (sqlite3_column_int(s, 1)) {
+    case kIntRow: {
+      sqlite3_int64 v = sqlite3_column_int64(s, 2);
+      if (storage != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+          v > std::numeric_limits<int32_t>::max())
+        return false;
+      *value = int32_t(v);
+      return true;
+    }
+    case kFloatRow: {
+      if (storage != SQLITE_INTEGER) return false;
+      sqlite3_int64 bits = sqlite3_column_int64(s, 2);
+      double v;
+      std::memcpy(&v, &bits, sizeof v);
+      *value = v;
+      return true;
+    }
+    case kStringRow:
+      if (storage != SQLITE_TEXT) return false;
+      *value = ColumnText(s, 2);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
+
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* s) const {
+  sqlite3_finalize(s);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
+                                                                   std::string* error) {
+  std::string reason;
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(path, ec);
+  auto refuse = [&]() {
+    if (error) *error = path + ": " + reason + (existed ? "; the file was left as it is" : "");
+    return nullptr;
+  };
+  if (path.empty()) {
+    if (error) *error = "no preference file given";
+    return nullptr;
+  }
+  if (!CheckFile(path, &reason)) return refuse();
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    return refuse();
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  // Another copy of the game writing at the same moment waits its turn instead of failing.
+  sqlite3_busy_timeout(raw, 2000);
+  Found found;
+  if (!Recognise(raw, &found, &reason) || !ChooseJournal(raw, path, &reason)) return refuse();
+  if (found == Found::kEmpty && !Execute(raw, kCreateLayout, &reason)) return refuse();
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
+  if (!store->LoadRows(&reason) || !store->Prepare(&reason)) return refuse();
+  return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db)
+    : path_(std::move(path)), db_(std::move(db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  if (unsaved_.empty()) return;
+  std::string error;
+  if (!Flush(&error)) Log::Error(error);
+}
+
+bool SqlitePreferenceStore::Prepare(std::string* error) {
+  auto prepare = [&](const char* sql, Statement* out) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out->reset(raw);
+    if (rc == SQLITE_OK) return true;
+    *error = LastError();
+    return false;
+  };
+  return prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", &upsert_) &&
+         prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
+}
+
+bool SqlitePreferenceStore::LoadRows(std::string* error) {
+  return ForEachRow(
+      db_.get(), "SELECT key, type, value FROM prefs",
+      [&](sqlite3_stmt* s) {
+        std::string key = ColumnText(s, 0);
+        MemoryPreferenceStore::Value value;
+        if (ReadRow(s, &value))
+          values_.Set(key, std::move(value));
+        else
+          Log::Error(path_ + ": ignoring the unreadable value of \"" + key + "\"");
+      },
+      error);
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) const {
+  return values_.HasKey(key);
+}
+
+int32_t SqlitePreferenceStore::GetInt(const std::string& key, int32_t fallback) const {
+  return values_.GetInt(key, fallback);
+}
+
+double SqlitePreferenceStore::GetFloat(const std::string& key, double fallback) const {
+  return values_.GetFloat(key, fallback);
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key,
+                                             const std::string& fallback) const {
+  return values_.GetString(key, fallback);
+}
+
+void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) {
+  values_.SetInt(key, value);
+  Persist(key);
+}
+
+void SqlitePreferenceStore::SetFloat(const std::string& key, double value) {
+  values_.SetFloat(key, value);
+  Persist(key);
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+  values_.SetString(key, value);
+  Persist(key);
+}
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+  values_.DeleteKey(key);
+  Persist(key);
+}
+
+void SqlitePreferenceStore::Persist(const std::string& key) {
+  std::string error;
+  if (SaveRow(key, &error)) {
+    unsaved_.erase(key);
+  } else {
+    unsaved_.insert(key);
+    Log::Error(path_ + ": could not save \"" + key + "\": " + error);
+  }
+}
+
+// Each statement runs in autocommit mode: it is its own transaction, committed when step returns.
+bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error) {
+  auto it = values_.values().find(key);
+  sqlite3_stmt* s = it == values_.values().end() ? delete_.get() : upsert_.get();
+  sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
+  if (it != values_.values().end()) {
+    const MemoryPreferenceStore::Value& value = it->second;
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+      sqlite3_bind_int(s, 2, kIntRow);
+      sqlite3_bind_int64(s, 3, *i);
+    } else if (const auto* d = std::get_if<double>(&value)) {
+      sqlite3_int64 bits;
+      std::memcpy(&bits, d, sizeof bits);
+      sqlite3_bind_int(s, 2, kFloatRow);
+      sqlite3_bind_int64(s, 3, bits);
+    } else {
+      const auto& text = std::get<std::string>(value);
+      sqlite3_bind_int(s, 2, kStringRow);
+      sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+  }
+  bool done = sqlite3_step(s) == SQLITE_DONE;
+  if (!done) *error = LastError();
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return done;
+}
+
+bool SqlitePreferenceStore::Flush(std::string* error) {
+  std::string failure;
+  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+    std::string reason;
+    if (SaveRow(*it, &reason)) {
+      it = unsaved_.erase(it);
+    } else {
+      if (failure.empty()) failure = reason;
+      ++it;
+    }
+  }
+  if (!unsaved_.empty()) {
+    if (error)
+      *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + failure;
+    return false;
+  }
+  // PASSIVE never waits for another connection; with none it moves the whole log. It syncs the
+  // log before copying it and the database after.
+  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+      SQLITE_OK)
+    return true;
+  if (error) *error = path_ + ": " + LastError();
+  return false;
+}
+
+std::string SqlitePreferenceStore::LastError() const {
+  return sqlite3_errmsg(db_.get());
+}
+
+}  // namespace gh

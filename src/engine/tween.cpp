@@ -1,0 +1,326 @@
+#include "engine/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace gh {
+namespace {
+
+void Warn(const char* what) {
+  Log::Error(std::string("tween: ") + what);
+}
+
+float CheckedSeconds(float seconds, const char* what) {
+  if (seconds >= 0) return seconds;
+  Warn(what);
+  return 0;
+}
+
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return Vec3::Lerp(a, b, t);
+}
+Color Lerp(Color a, Color b, float t) {
+  return Color::Lerp(a, b, t);
+}
+
+float Offset(float a, float b) {
+  return a + b;
+}
+Vec3 Offset(Vec3 a, Vec3 b) {
+  return a + b;
+}
+Color Offset(Color a, Color b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+
+// Exact at both ends, so a finished tween leaves exactly its end value.
+template <class T>
+T Mix(T a, T b, float way) {
+  if (way == 0) return a;
+  if (way == 1) return b;
+  return Lerp(a, b, way);
+}
+
+// Any value read and written through two functions.
+template <class T>
+class PropertyTween final : public Tween {
+ public:
+  PropertyTween(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
+                float duration)
+      : Tween(target, duration), getter_(std::move(getter)), setter_(std::move(setter)), to_(to) {
+    if (!getter_) Warn("no getter given; the value stays at its goal");
+    if (!setter_) Warn("no setter given; the tween only keeps time");
+  }
+
+ private:
+  void Begin() override {
+    start_ = getter_ ? getter_() : to_;
+    end_ = relative() ? Offset(start_, to_) : to_;
+  }
+  void Apply(float way) override {
+    if (setter_) setter_(Mix(start_, end_, way));
+  }
+
+  std::function<T()> getter_;
+  std::function<void(T)> setter_;
+  T to_, start_{}, end_{};
+};
+
+// Local position along straight segments, spread over the time by length.
+class PathTween final : public Tween {
+ public:
+  PathTween(Transform& transform, std::vector<Vec3> points, float duration)
+      : Tween(transform.gameObject(), duration),
+        transform_(&transform),
+        points_(std::move(points)) {}
+
+ private:
+  void Begin() override {
+    const Vec3 start = transform_->localPosition();
+    path_ = {start};
+    for (Vec3 p : points_) path_.push_back(relative() ? start + p : p);
+    reached_ = {0};
+    for (size_t i = 1; i < path_.size(); ++i)
+      reached_.push_back(reached_.back() + Vec3::Distance(path_[i - 1], path_[i]));
+  }
+  void Apply(float way) override { transform_->SetLocalPosition(PointAt(way)); }
+
+  Vec3 PointAt(float way) const {
+    if (way == 0) return path_.front();
+    const float distance = way * reached_.back();
+    // The first point beyond the distance; the segment up to it has a length, so no zero division.
+    auto next = std::upper_bound(reached_.begin(), reached_.end(), distance);
+    if (way == 1 || next == reached_.end()) return path_.back();
+    const size_t i = size_t(next - reached_.begin());
+    const float along = (distance - reached_[i - 1]) / (reached_[i] - reached_[i - 1]);
+    return Vec3::Lerp(path_[i - 1], path_[i], along);
+  }
+
+  Transform* transform_;
+  std::vector<Vec3> points_;
+  std::vector<Vec3> path_;      // from the start through every point
+  std::vector<float> reached_;  // length of the path up to each of its points
+};
+
+template <class T>
+std::unique_ptr<Tween> Make(GameObject& target, std::function<T()> getter,
+                            std::function<void(T)> setter, T to, float duration) {
+  return std::make_unique<PropertyTween<T>>(target, std::move(getter), std::move(setter), to,
+                                            duration);
+}
+
+}  // namespace
+
+// --- one tween ---------------------------------------------------------------------------------
+
+Tween::Tween(GameObject& target, float duration)
+    : target_(target.weak_from_this()),
+      time_(&target.scene().time()),
+      madeInFrame_(time_->frameCount),
+      duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")) {}
+
+Tween& Tween::SetDelay(float seconds) {
+  delay_ = CheckedSeconds(seconds, "a delay must be zero or more; taken as 0");
+  delayLeft_ = delay_;
+  return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  ease_ = ease;
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+  loops_ = count == 0 ? 1 : count;
+  loopType_ = type;
+  return *this;
+}
+
+Tween& Tween::SetRelative(bool relative) {
+  relative_ = relative;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> action) {
+  onComplete_ = std::move(action);
+  return *this;
+}
+
+Tween::Step Tween::Advance(float dt) {
+  if (target_.expired()) return Step::kEnded;
+  if (!(dt > 0) || time_->frameCount <= madeInFrame_) return Step::kRunning;
+  double step = dt;
+  if (!begun_) {
+    delayLeft_ -= step;
+    if (delayLeft_ > 0) return Step::kRunning;
+    step = -delayLeft_;  // the rest of the frame belongs to the tween
+    begun_ = true;
+    Begin();
+  }
+  elapsed_ += step;
+  if (loops_ > 0 && elapsed_ >= double(duration_) * loops_) {
+    Apply(FinalWay());
+    return Step::kCompleted;
+  }
+  Apply(WayAt(elapsed_));
+  return Step::kRunning;
+}
+
+float Tween::WayAt(double elapsed) const {
+  const double length = duration_;
+  if (!(length > 0)) return 1;
+  const double loop = std::floor(elapsed / length);
+  const float t = float((elapsed - loop * length) / length);
+  const bool back = loopType_ == LoopType::kYoyo && std::fmod(loop, 2.0) == 1.0;
+  // The way back is the way there played backwards, ease included.
+  return back ? ApplyEase(ease_, 1 - t) : ApplyEase(ease_, t);
+}
+
+float Tween::FinalWay() const {
+  return loopType_ == LoopType::kYoyo && loops_ % 2 == 0 ? 0 : 1;
+}
+
+// --- the scene's tweens ------------------------------------------------------------------------
+
+Tweener::Tweener() = default;
+Tweener::~Tweener() = default;
+
+Tween& Tweener::Add(std::unique_ptr<Tween> tween) {
+  Tween& ref = *tween;
+  (updating_ ? added_ : tweens_).push_back(std::move(tween));
+  return ref;
+}
+
+void Tweener::Update(float dt) {
+  updating_ = true;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& tween = *tweens_[i];
+    if (tween.over_) continue;
+    const Tween::Step step = tween.Advance(dt);
+    if (step == Tween::Step::kRunning) continue;
+    tween.over_ = true;
+    // Moved out first: the completion may start tweens, destroy objects or clear the tweens.
+    std::function<void()> action = std::exchange(tween.onComplete_, nullptr);
+    if (step == Tween::Step::kCompleted && action) action();
+  }
+  updating_ = false;
+  auto over = [](const std::unique_ptr<Tween>& t) { return t->over_; };
+  std::erase_if(tweens_, over);
+  std::erase_if(added_, over);
+  for (auto& t : added_) tweens_.push_back(std::move(t));
+  added_.clear();
+}
+
+void Tweener::Clear() {
+  if (!updating_) {
+    tweens_.clear();
+    added_.clear();
+    return;
+  }
+  // Released once Update has finished walking them.
+  for (auto& t : tweens_) t->over_ = true;
+  for (auto& t : added_) t->over_ = true;
+}
+
+// --- kinds -------------------------------------------------------------------------------------
+
+Tween& Tweener::Value(GameObject& target, float from, float to, float duration,
+                      std::function<void(float)> setter) {
+  return Add(Make<float>(
+      target, [from] { return from; }, std::move(setter), to, duration));
+}
+
+Tween& Tweener::AlphaTo(GameObject& target, std::function<float()> getter,
+                        std::function<void(float)> setter, float to, float duration) {
+  return Add(Make<float>(target, std::move(getter), std::move(setter), to, duration));
+}
+
+Tween& Tweener::ColorTo(GameObject& target, std::function<Color()> getter,
+                        std::function<void(Color)> setter, Color to, float duration) {
+  return Add(Make<Color>(target, std::move(getter), std::move(setter), to, duration));
+}
+
+Tween& Tweener::Move(Transform& transform, Vec3 to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<Vec3>(
+      t->gameObject(), [t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); }, to,
+      duration));
+}
+
+Tween& Tweener::LocalMove(Transform& transform, Vec3 to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<Vec3>(
+      t->gameObject(), [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); },
+      to, duration));
+}
+
+Tween& Tweener::LocalMoveX(Transform& transform, float to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<float>(
+      t->gameObject(), [t] { return t->localPosition().x; },
+      [t](float x) {
+        Vec3 p = t->localPosition();
+        p.x = x;
+        t->SetLocalPosition(p);
+      },
+      to, duration));
+}
+
+Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<float>(
+      t->gameObject(), [t] { return t->localPosition().y; },
+      [t](float y) {
+        Vec3 p = t->localPosition();
+        p.y = y;
+        t->SetLocalPosition(p);
+      },
+      to, duration));
+}
+
+Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
+  return Add(std::make_unique<PathTween>(transform, std::move(points), duration));
+}
+
+Tween& Tweener::Scale(Transform& transform, float to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<Vec3>(
+      t->gameObject(), [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); },
+      Vec3{to, to, to}, duration));
+}
+
+Tween& Tweener::ScaleX(Transform& transform, float to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<float>(
+      t->gameObject(), [t] { return t->localScale().x; },
+      [t](float x) {
+        Vec3 s = t->localScale();
+        s.x = x;
+        t->SetLocalScale(s);
+      },
+      to, duration));
+}
+
+Tween& Tweener::ScaleY(Transform& transform, float to, float duration) {
+  Transform* t = &transform;
+  return Add(Make<float>(
+      t->gameObject(), [t] { return t->localScale().y; },
+      [t](float y) {
+        Vec3 s = t->localScale();
+        s.y = y;
+        t->SetLocalScale(s);
+      },
+      to, duration));
+}
+
+}  // namespace gh

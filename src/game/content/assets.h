@@ -1,0 +1,34 @@
+// The game's built assets by id: object templates, sprites and sound clips, made from the data
+// file and the procedural kits at start-up. What the editor's asset database was to the original.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/prefab.h"
+#include "engine/render/sprite.h"
+
+namespace gh {
+
+class Assets {
+ public:
+  // Null for an empty or unknown id: the game skips a missing optional asset.
+  const Prefab* Template(const std::string& id) const;
+  std::shared_ptr<const Sprite> SpriteFor(const std::string& id) const;
+  std::shared_ptr<const AudioClip> Clip(const std::string& id) const;
+
+  void AddTemplate(const std::string& id, Prefab prefab);
+  void AddSprite(const std::string& id, std::shared_ptr<const Sprite> sprite);
+  void AddClip(const std::string& id, std::shared_ptr<const AudioClip> clip);
+
+  size_t templateCount() const { return templates_.size(); }
+
+ private:
+  std::map<std::string, std::unique_ptr<Prefab>> templates_;
+  std::map<std::string, std::shared_ptr<const Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+};
+
+}  // namespace gh

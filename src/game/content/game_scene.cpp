@@ -1,0 +1,137 @@
+#include "game/content/game_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/game_object.h"
+#include "engine/layers.h"
+#include "engine/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "game/configs/game_data.h"
+#include "game/configs/wave_manager.h"
+#include "game/content/assets.h"
+#include "game/content/camera_framing.h"
+#include "game/managers/audio_manager.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/pool_manager.h"
+#include "game/managers/rate_controller.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/views.h"
+
+namespace gh {
+
+namespace {
+
+void RegisterLayers(const GameData& data) {
+  LayerMask::ResetLayerNames();
+  for (size_t i = 0; i < data.layers.size(); ++i)
+    if (!data.layers[i].empty()) LayerMask::SetLayerName(int(i), data.layers[i]);
+}
+
+template <class T>
+T& AddChild(GameObject& parent, const char* name) {
+  GameObject& o = parent.scene().CreateObject(name, &parent.transform());
+  return o.AddComponent<T>();
+}
+
+// A full-canvas view whose fades drive a canvas group; it starts hidden.
+template <class V>
+V& AddView(GameObject& canvas, const char* name) {
+  Scene& scene = canvas.scene();
+  GameObject& o = scene.CreateObject(name, &canvas.transform());
+  auto& rect = o.AddComponent<RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  auto& group = o.AddComponent<CanvasGroup>();
+  group.alpha = 0;
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  V& view = o.AddComponent<V>();
+  view.canvasGroup = group;
+  return view;
+}
+
+}  // namespace
+
+GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
+                             const Assets& assets, const GameServices& services) {
+  RegisterLayers(data);
+  GameSceneRefs refs;
+
+  Prefab world{"Scene", [&](GameObject& root) {
+                 GameObject& camObj = scene.CreateObject("Main Camera", &root.transform());
+                 camObj.SetTag("MainCamera");
+                 auto& camera = camObj.AddComponent<Camera>();
+                 camera.orthographicSize = kCameraOrthographicSize;
+                 camera.backgroundColor = kSkyColor;
+                 camObj.transform().SetPosition(kCameraPosition);
+                 refs.camera = &camera;
+
+                 GameObject& managers = scene.CreateObject("Managers", &root.transform());
+                 refs.dataManager =
+                     &scene.CreateObject("DataManager", &managers.transform())
+                          .AddComponent<DataManager>(prefs, data);
+
+                 auto& audio = AddChild<AudioManager>(managers, "AudioManager");
+                 audio.prefs = &prefs;
+                 auto& sfx = audio.gameObject().AddComponent<AudioSource>();
+                 auto& music = audio.gameObject().AddComponent<AudioSource>();
+                 music.music = true;
+                 music.loop = true;
+                 music.playOnAwake = true;
+                 music.clip = assets.Clip(kMusicClip);
+                 audio.gameSound = sfx;
+                 audio.backgroundMusic = music;
+                 audio.soundList = {Ref<AudioSource>(sfx)};
+                 refs.audioManager = &audio;
+
+                 auto& pool = AddChild<PoolManager>(managers, "PoolManager");
+                 GameObject& poolParent = scene.CreateObject("BloodPool", &pool.transform());
+                 pool.poolParent = poolParent.transform();
+                 pool.initAmount = 8;
+                 pool.bloodVfxPrefab = assets.Template(kBloodVfxTemplate);
+                 refs.poolManager = &pool;
+
+                 auto& waves = AddChild<WaveManager>(managers, "WaveManager");
+                 waves.waveConfig = data.waveConfig;
+                 refs.waveManager = &waves;
+
+                 auto& rate = AddChild<RateController>(managers, "RateController");
+
+                 GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
+                 canvas.AddComponent<RectTransform>();
+                 canvas.AddComponent<Canvas>();
+                 canvas.AddComponent<EventSystem>();
+                 auto& ui = canvas.AddComponent<UIManager>();
+                 ui.homeView = &AddView<HomeView>(canvas, "HomeView");
+                 ui.battleView = &AddView<BattleView>(canvas, "BattleView");
+                 ui.battleRewardView = &AddView<BattleRewardView>(canvas, "BattleRewardView");
+                 ui.dailyTaskView = &AddView<DailyTaskView>(canvas, "DailyTaskView");
+                 ui.bottomView = &AddView<BottomView>(canvas, "BottomView");
+                 ui.topView = &AddView<TopView>(canvas, "TopView");
+                 refs.uiManager = &ui;
+                 TopView* top = ui.topView;
+                 refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });
+
+                 auto& gm = AddChild<GameManager>(managers, "GameManager");
+                 gm.dataManager = refs.dataManager;
+                 gm.poolManager = &pool;
+                 gm.uiManager = &ui;
+                 gm.waveManager = &waves;
+                 gm.rateController = &rate;
+                 gm.assets = &assets;
+                 gm.analytics = services.analytics;
+                 gm.attribution = services.attribution;
+                 gm.haptics = services.haptics;
+                 refs.gameManager = &gm;
+               }};
+  scene.Instantiate(world);
+  return refs;
+}
+
+}  // namespace gh

@@ -1,0 +1,49 @@
+// The game's one scene: the camera, every manager and view, wired together the way the editor
+// wired the original. Built once at start-up, headless or with a window alike.
+#pragma once
+
+#include "engine/ref.h"
+
+namespace gh {
+
+class Scene;
+class PreferenceStore;
+struct GameData;
+class Assets;
+class Analytics;
+class Attribution;
+class Haptics;
+class GameManager;
+class DataManager;
+class PoolManager;
+class WaveManager;
+class AudioManager;
+class UIManager;
+class Camera;
+
+struct GameServices {
+  Analytics* analytics = nullptr;
+  Attribution* attribution = nullptr;
+  Haptics* haptics = nullptr;
+};
+
+// Ids of the scene's own assets, which no record names.
+inline constexpr const char* kBloodVfxTemplate = "vfx.blood_splash";
+inline constexpr const char* kMusicClip = "music.main";
+
+struct GameSceneRefs {
+  GameManager* gameManager = nullptr;
+  DataManager* dataManager = nullptr;
+  PoolManager* poolManager = nullptr;
+  WaveManager* waveManager = nullptr;
+  AudioManager* audioManager = nullptr;
+  UIManager* uiManager = nullptr;
+  Camera* camera = nullptr;
+};
+
+// Registers the data's physics layers and builds the scene's objects. `data`, `prefs`, `assets`
+// and the services must outlive the scene.
+GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
+                             const Assets& assets, const GameServices& services);
+
+}  // namespace gh

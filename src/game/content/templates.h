@@ -1,0 +1,74 @@
+// The object templates of the battle, built in code: what each copy is made of and how its
+// behaviours are wired. Sprites are looked up once, when a template is made; each copy shares
+// them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/prefab.h"
+#include "engine/render/sprite.h"
+#include "game/configs/unit_config.h"
+#include "game/content/art.h"
+#include "game/content/unit_look.h"
+
+namespace gh {
+class Assets;
+class GameObject;
+class HPBar;
+}  // namespace gh
+
+namespace gh::content {
+
+// Sorting layers of the battlefield, back to front.
+inline constexpr const char* kBackgroundLayer = "Background";
+inline constexpr const char* kBattleLayer = "Battle";
+inline constexpr const char* kEffectsLayer = "Effects";
+// Bases sort behind every unit; projectiles in front of them.
+inline constexpr int kBaseOrder = -30000;
+inline constexpr int kProjectileOrder = 5000;
+
+// Physics layers by number, from the data's list.
+struct Layers {
+  int warrior = 0, baseWarrior = 0, baseEnemy = 0, projectile = 0, map = 0;
+};
+
+using SpriteHandle = std::shared_ptr<const Sprite>;
+
+// A hit-point bar on `parent` with its left end at `position`: the bar root (which carries the
+// HPBar and is the object shown and hidden) holds the back, the late layer, the quick layer and
+// the number.
+HPBar& BuildHpBar(GameObject& parent, Vec3 position, const SpriteHandle& back,
+                  const SpriteHandle& fill, float barWidth, float textHeight, int order);
+
+Prefab UnitTemplate(const std::string& name, const UnitLook& look,
+                    std::shared_ptr<const UnitConfig> config, const Assets& assets,
+                    const Layers& layers);
+
+// `deathExplosion` must outlive the template (it lives in the asset registry).
+Prefab BaseTemplate(const std::string& name, const std::string& picture, bool enemy,
+                    const Prefab* deathExplosion, const Assets& assets, const Layers& layers);
+
+Prefab MapTemplate(const std::string& name, const std::vector<MapPiece>& pieces,
+                   const Assets& assets, const Layers& layers);
+
+Prefab ProjectileTemplate(const std::string& name, ProjectileKind kind, const std::string& sprite,
+                          const Assets& assets, const Layers& layers);
+
+Prefab BloodSplashTemplate(const std::string& name, const Assets& assets);
+Prefab SplatterTemplate(const std::string& name, const Assets& assets);
+// A one-shot burst of fire and smoke; `big` for a base falling.
+Prefab ExplosionTemplate(const std::string& name, bool big, const Assets& assets);
+
+// Where the base templates put their pieces, in the base's own frame (world units).
+namespace base_layout {
+inline constexpr Vec2 kColliderMin{-0.6f, -0.6f};
+inline constexpr Vec2 kColliderMax{1.05f, 2.4f};
+inline constexpr Vec3 kSpawnPoint{1.7f, -0.45f, 0};
+inline constexpr Vec3 kExplosionPos{0.7f, 0.8f, 0};
+inline constexpr Vec3 kHpBar{0.6f, 2.75f, 0};  // the bar's left end; the enemy's is moved
+}  // namespace base_layout
+
+}  // namespace gh::content

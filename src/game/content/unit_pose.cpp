@@ -1,0 +1,166 @@
+#include "game/content/unit_pose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+
+namespace gh {
+
+namespace {
+
+using content::AttackStyle;
+using content::Motion;
+
+// How far the moving joints are from rest at one moment of an attack.
+struct Pose {
+  float shoulderDeg = 0, weaponDeg = 0;
+  Vec2 shoulderShift, weaponShift, lunge;
+  float tiltDeg = 0;
+};
+
+Pose Lerp(const Pose& a, const Pose& b, float t) {
+  auto f = [t](float x, float y) { return x + (y - x) * t; };
+  auto v = [t](Vec2 x, Vec2 y) { return x + (y - x) * t; };
+  return {f(a.shoulderDeg, b.shoulderDeg), f(a.weaponDeg, b.weaponDeg),
+          v(a.shoulderShift, b.shoulderShift), v(a.weaponShift, b.weaponShift),
+          v(a.lunge, b.lunge), f(a.tiltDeg, b.tiltDeg)};
+}
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// The wind-up, the blow and the follow-through of each style; rest is the zero pose.
+struct Keys {
+  Pose windup, strike, follow;
+};
+
+Keys KeysFor(AttackStyle style) {
+  switch (style) {
+    case AttackStyle::Chop:
+      return {{80, 35, {-0.02f, 0.02f}, {}, {-0.01f, 0}, 4},
+              {-30, -55, {0.03f, 0}, {}, {0.04f, 0}, -6},
+              {-35, -60, {0.03f, 0}, {}, {0.04f, 0}, -6}};
+    case AttackStyle::Slash:
+      return {{95, 60, {-0.02f, 0.01f}, {}, {}, 3},
+              {-45, -30, {0.03f, 0}, {}, {0.05f, 0}, -5},
+              {-55, -35, {0.03f, 0}, {}, {0.05f, 0}, -5}};
+    case AttackStyle::Thrust:
+      return {{5, 0, {-0.08f, 0.01f}, {}, {-0.02f, 0}, 2},
+              {-3, 0, {0.16f, -0.01f}, {}, {0.04f, 0}, -3},
+              {-3, 0, {0.14f, -0.01f}, {}, {0.04f, 0}, -3}};
+    case AttackStyle::Punch:
+      return {{40, 10, {-0.06f, 0.02f}, {}, {-0.03f, 0}, 4},
+              {-40, -10, {0.12f, 0}, {}, {0.06f, 0}, -6},
+              {-40, -10, {0.1f, 0}, {}, {0.05f, 0}, -5}};
+    case AttackStyle::Sling:  // the turns are added in Attack()
+      return {{}, {}, {}};
+    case AttackStyle::Bow:
+      return {{4, 0, {-0.03f, 0}, {}, {}, -3}, {4, 0, {0.01f, 0}, {}, {}, 0},
+              {2, 0, {0.02f, 0}, {}, {}, 0}};
+    case AttackStyle::Gun:
+      return {{6, 0, {}, {}, {}, 0}, {14, 0, {-0.05f, 0}, {}, {-0.02f, 0}, 3},
+              {8, 0, {-0.02f, 0}, {}, {}, 1}};
+    case AttackStyle::Cannon:
+      return {{}, {0, 0, {}, {-0.14f, 0}, {-0.03f, 0}, 2}, {0, 0, {}, {-0.12f, 0}, {}, 1}};
+    case AttackStyle::Bite:
+      return {{0, 35, {}, {}, {-0.06f, 0}, 6},
+              {0, -50, {}, {}, {0.12f, -0.02f}, -8},
+              {0, -45, {}, {}, {0.1f, -0.02f}, -6}};
+    case AttackStyle::Breath:
+      return {{0, 22, {}, {}, {-0.04f, 0}, 8}, {0, -18, {}, {}, {0.05f, 0}, -5},
+              {0, -15, {}, {}, {0.04f, 0}, -4}};
+    case AttackStyle::Cast:
+      return {{110, -20, {}, {}, {}, 0}, {70, -10, {0.04f, 0}, {}, {0.02f, 0}, -2},
+              {70, -10, {0.04f, 0}, {}, {0.02f, 0}, -2}};
+  }
+  return {};
+}
+
+// The attack pose at fraction `u` of the animation, the blow landing at `strikeAt`.
+Pose Attack(AttackStyle style, float u, float strikeAt) {
+  const float s = std::clamp(strikeAt, 0.1f, 0.9f);
+  const float w = s * 0.72f, f = std::min(s + 0.12f, 0.95f);
+  Keys k = KeysFor(style);
+  Pose p;
+  if (u < w)
+    p = Lerp({}, k.windup, Smooth(u / w));
+  else if (u < s)
+    p = Lerp(k.windup, k.strike, Smooth((u - w) / (s - w)));
+  else if (u < f)
+    p = Lerp(k.strike, k.follow, Smooth((u - s) / (f - s)));
+  else
+    p = Lerp(k.follow, {}, Smooth((u - f) / (1 - f)));
+  if (style == AttackStyle::Sling && u < s) p.shoulderDeg = 720 * std::pow(u / s, 1.3f);
+  return p;
+}
+
+Quat AboutZ(float degrees) { return Quat::Euler(0, 0, degrees); }
+
+}  // namespace
+
+void UnitPose::Update() {
+  Animator* a = animator.get();
+  if (!a) return;
+  Apply(a->state(), a->normalizedTime(), scene().time().time);
+}
+
+void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) {
+  const float tau = 2 * kPi;
+  const bool walking = state == Animator::State::kWalk;
+  const float stride = walking ? std::sin(tau * normalizedTime) : 0;
+  const float bob = walking ? bobHeight * scale * std::fabs(std::sin(tau * normalizedTime)) : 0;
+  const float breath =
+      state == Animator::State::kIdle ? 0.006f * scale * std::sin(tau * normalizedTime) : 0;
+  const Pose attack =
+      state == Animator::State::kAttack ? Attack(style, normalizedTime, strikeAt) : Pose{};
+  const float t = float(std::fmod(clock, 1000.0));
+
+  for (Joint& j : joints) {
+    Transform* tr = j.transform.get();
+    if (!tr) continue;
+    Vec3 pos = j.restPosition;
+    float deg = j.restDegrees;
+    switch (j.motion) {
+      case Motion::None:
+        break;
+      case Motion::Body:
+        pos = pos + Vec3(attack.lunge.x * scale, attack.lunge.y * scale + bob + breath, 0);
+        deg += attack.tiltDeg;
+        break;
+      case Motion::LegFront:
+        deg += strideDegrees * stride;
+        break;
+      case Motion::LegBack:
+        deg -= strideDegrees * stride;
+        break;
+      case Motion::Wheel:
+        deg -= walking ? 360.0f * std::fmod(normalizedTime, 1.0f) : 0;
+        break;
+      case Motion::Wing:
+        deg += 18.0f * std::sin(tau * t / 0.7f);
+        break;
+      case Motion::Head:
+        pos.y += bob * 0.4f;
+        deg += walking ? 2.0f * stride : 0;
+        break;
+      case Motion::Hover:
+        pos.y += 0.035f * scale * std::sin(tau * t / 1.8f);
+        break;
+      case Motion::Shoulder:
+        pos = pos + Vec3(attack.shoulderShift.x * scale, attack.shoulderShift.y * scale, 0);
+        deg += attack.shoulderDeg;
+        break;
+      case Motion::Weapon:
+        pos = pos + Vec3(attack.weaponShift.x * scale, attack.weaponShift.y * scale, 0);
+        deg += attack.weaponDeg;
+        break;
+    }
+    tr->SetLocalPosition(pos);
+    tr->SetLocalRotation(AboutZ(deg));
+  }
+}
+
+}  // namespace gh

@@ -1,0 +1,23 @@
+#include "game/controllers/auto_destroy.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/scene.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/pool_manager.h"
+
+namespace gh {
+
+void AutoDestroy::OnEnable() {
+  timer = 0;
+}
+
+void AutoDestroy::Update() {
+  timer += scene().time().deltaTime;
+  if (timer < destroyTime) return;
+  GameManager* gm = GameManager::instance;
+  if (ParticleSystem* effect = vfx.get(); effect && gm && gm->poolManager)
+    gm->poolManager->RemoveBloodVfx(*effect);
+  gameObject().SetActive(false);
+}
+
+}  // namespace gh

@@ -1,0 +1,35 @@
+// What units and bases share: hit points, side, state, and the two operations through which
+// melee strikes and projectiles hit anything.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/component.h"
+
+namespace gh {
+
+class BaseController : public Behaviour {
+ public:
+  enum class UNIT_TYPE : int32_t { WARRIOR = 0, ENEMY = 1, TOWER_WARRIOR = 2, TOWER_ENEMY = 3 };
+  enum class UNIT_STATE : int32_t {
+    IDLE = 0,
+    WALK_FREE = 1,
+    WALK_MOVE_TO_TARGET = 2,
+    ATTACK = 3,
+    ATTACK_BASE = 4,
+    DIE = 5
+  };
+
+  double Hp = 0;         // full hit points
+  double currentHp = 0;  // 0 to Hp
+  UNIT_TYPE currentUnitType = UNIT_TYPE::WARRIOR;
+  UNIT_STATE currentState = UNIT_STATE::IDLE;
+
+  virtual void Damage(float damage) = 0;
+  virtual void PlayImpactSfx(int impactSfx) = 0;
+
+  // Alive: full hit points above 0 and not dying.
+  bool IsAlive() const { return Hp > 0 && currentState != UNIT_STATE::DIE; }
+};
+
+}  // namespace gh

@@ -1,0 +1,48 @@
+#include "game/controllers/hp_bar.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+#include "game/managers/common.h"
+
+namespace gh {
+
+namespace {
+constexpr float kBarSeconds = 0.25f;  // each layer's move; the fore layer waits one move first
+}
+
+void HPBar::InitHPView(double hpValue) {
+  shownHp = hpValue;
+  maxHp = hpValue;
+  SetValue(1);
+  if (TextMesh* text = hpTxt.get()) {
+    text->sortingLayerName = "BattleForeground";
+    text->sortingOrder = 10;
+    text->text = Common::ConvertPrice(shownHp);
+  }
+}
+
+void HPBar::SetValue(float scaleValue) {
+  if (Transform* fore = hpForeValue.get()) fore->SetLocalScale({scaleValue, 1, 0});
+  if (Transform* core = hpCoreValue.get()) core->SetLocalScale({scaleValue, 1, 0});
+}
+
+// Earlier bar tweens keep running; the later ones end later and decide where the bar stays.
+void HPBar::SetValueProgress(float progress) {
+  Tweener& tweens = scene().tweens();
+  if (Transform* core = hpCoreValue.get())
+    tweens.ScaleX(*core, progress, kBarSeconds).SetEase(Ease::kLinear);
+  if (Transform* fore = hpForeValue.get())
+    tweens.ScaleX(*fore, progress, kBarSeconds).SetEase(Ease::kLinear).SetDelay(kBarSeconds);
+  shownHp = std::ceil(maxHp * double(progress));
+  if (TextMesh* text = hpTxt.get()) text->text = Common::ConvertPrice(shownHp);
+}
+
+void HPBar::Show(bool isVisible) {
+  if (Transform* root = hpBackgroundValue.get()) root->gameObject().SetActive(isVisible);
+}
+
+}  // namespace gh

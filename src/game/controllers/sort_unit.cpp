@@ -1,0 +1,19 @@
+#include "game/controllers/sort_unit.h"
+
+#include <cmath>
+
+#include "engine/render/sorting_group.h"
+
+namespace gh {
+
+int SortUnit::OrderForGroundY(float y) {
+  const float scaled = y * 1000.0f;  // in 32 bits, before the floor
+  return -int(std::floor(scaled));
+}
+
+void SortUnit::Update() {
+  if (shadowTransform && sortingGroup)
+    sortingGroup->sortingOrder = OrderForGroundY(shadowTransform->position().y);
+}
+
+}  // namespace gh

@@ -1,0 +1,140 @@
+#include "game/controllers/tower_controller.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/collider.h"
+#include "engine/layers.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+#include "game/controllers/battle_access.h"
+#include "game/controllers/body_component.h"
+#include "game/controllers/hp_bar.h"
+#include "game/managers/audio_manager.h"
+#include "platform/services/haptics.h"
+
+namespace gh {
+
+namespace {
+
+// Where the enemy base's bar sits once the base is mirrored.
+constexpr float kEnemyBarX = 1.9f;
+// How far a fallen base's picture slides out, and in how long.
+constexpr float kSlideDistance = 3.0f;
+constexpr float kSlideSeconds = 2.0f;
+
+void SetLayerByName(GameObject& object, const char* name) {
+  const int layer = LayerMask::NameToLayer(name);
+  if (layer < 0) {
+    Log::Error(std::string("base: no physics layer named \"") + name + "\"");
+    return;
+  }
+  object.SetLayer(layer);
+}
+
+}  // namespace
+
+void TowerController::InitTower(TOWER_TYPE towerType) {
+  const DataManager& dm = battle::Data();
+  const GameConfig& gc = dm.gameConfig;
+  currentTowerType = towerType;
+  currentState = UNIT_STATE::IDLE;
+  if (towerType == TOWER_TYPE::ENEMY) {
+    transform().SetLocalScale({-1, 1, 1});
+    MirrorBarBack();
+    if (baseCollider) baseCollider->gameObject().SetTag(gc.baseEnemyTag);
+    SetLayerByName(gameObject(), "Base_Enemy");
+    const auto age = size_t(dm.enemyStage);
+    Hp = currentHp = age < dm.stageConfig.size() ? dm.stageConfig[age].enemyBaseHealth : 0;
+    currentUnitType = UNIT_TYPE::TOWER_ENEMY;
+  } else if (towerType == TOWER_TYPE::WARRIOR) {
+    if (baseCollider) baseCollider->gameObject().SetTag(gc.baseWarriorTag);
+    SetLayerByName(gameObject(), "Base_Warrior");
+    Hp = currentHp = dm.GetBaseHealthValue();
+    currentUnitType = UNIT_TYPE::TOWER_WARRIOR;
+  }
+  if (HPBar* bar = hpBar.get()) {
+    bar->Show(true);
+    bar->InitHPView(currentHp);
+  }
+}
+
+// The base's mirroring and the bar's cancel out, so the bar reads the right way round.
+void TowerController::MirrorBarBack() {
+  HPBar* bar = hpBar.get();
+  if (!bar) {
+    Log::Error("base: the enemy base's template has no hpBar to mirror back");
+    return;
+  }
+  Transform& t = bar->transform();
+  const Vec3 s = t.localScale();
+  t.SetLocalScale({-s.x, s.y, s.z});
+  const Vec3 p = t.localPosition();
+  t.SetLocalPosition({kEnemyBarX, p.y, p.z});
+}
+
+void TowerController::Damage(float damage) {
+  if (AudioManager::instance && AudioManager::instance->hapticState == 1)
+    if (Haptics* haptics = GameManager::instance->haptics) haptics->Play(HapticPattern::kWarning);
+  if (HPBar* bar = hpBar.get()) bar->Show(true);
+  const double r = currentHp - double(damage);
+  float fraction = 0;
+  if (r > 0) {
+    currentHp = r;
+    fraction = float(r / Hp);
+  } else {
+    currentHp = 0;
+  }
+  if (HPBar* bar = hpBar.get()) bar->SetValueProgress(fraction);
+  if (BodyComponent* body = bodyComponent.get()) body->Blink(1);
+  if (currentHp == 0) Die();
+  // Every hit on the enemy base pays, the killing one and those after the fall included.
+  if (currentTowerType == TOWER_TYPE::ENEMY) DropCoin();
+}
+
+void TowerController::DropCoin() {
+  const float rx = scene().random().Range(-0.5f, 0.5f);
+  const float ry = scene().random().Range(-0.5f, 0.5f);
+  const DataManager& dm = battle::Data();
+  const auto age = size_t(dm.enemyStage);
+  if (age >= dm.stageConfig.size()) return;
+  if (BattleView* view = battle::Battle())
+    view->SpawnCoin(transform().position() + Vec3{rx, ry, 0},
+                    double(dm.stageConfig[age].earnCoinDamageToTower));
+}
+
+void TowerController::Die() {
+  if (currentState == UNIT_STATE::DIE) return;
+  if (currentTowerType == TOWER_TYPE::ENEMY)
+    GameManager::instance->Win();
+  else
+    GameManager::instance->Lose();
+  // Win or Lose may have cleared the battle already; the base still exists until the frame ends.
+  currentState = UNIT_STATE::DIE;
+  if (AudioManager::instance) AudioManager::instance->PlayExplosion();
+  if (deathExplosion && *deathExplosion && explosionPos)
+    scene().Instantiate(*deathExplosion, explosionPos->position(), Quat::Identity());
+  if (Transform* view = viewTrans.get()) {
+    const float by = currentTowerType == TOWER_TYPE::ENEMY ? kSlideDistance : -kSlideDistance;
+    scene().tweens().LocalMoveX(*view, by, kSlideSeconds).SetRelative().SetEase(Ease::kLinear);
+  }
+}
+
+void TowerController::PlayImpactSfx(int impactSfx) {
+  AudioSource* source = unitSfx.get();
+  if (!source) return;
+  const auto& containers = battle::Data().soundConfig.ImpactSfxContainers;
+  if (impactSfx < 0 || size_t(impactSfx) >= containers.size() ||
+      containers[size_t(impactSfx)].Clips.empty()) {
+    Log::Error("base: no impact sound of kind " + std::to_string(impactSfx));
+    return;
+  }
+  const auto& clips = containers[size_t(impactSfx)].Clips;
+  const int pick = scene().random().Range(0, int(clips.size()));
+  const Assets* assets = battle::GameAssets();
+  source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
+  source->Play();
+}
+
+}  // namespace gh

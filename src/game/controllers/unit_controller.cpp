@@ -1,0 +1,262 @@
+#include "game/controllers/unit_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/layers.h"
+#include "engine/log.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
+#include "game/controllers/battle_access.h"
+#include "game/controllers/body_component.h"
+#include "game/controllers/hp_bar.h"
+
+namespace gh {
+
+namespace {
+
+// The bonus of the first player unit is the 32-bit 1.025 widened, not the double 1.025.
+constexpr double kFirstUnitHpBonus = double(1.025f);
+
+void SetLayerByName(GameObject& object, const char* name) {
+  const int layer = LayerMask::NameToLayer(name);
+  if (layer < 0) {
+    Log::Error(std::string("unit: no physics layer named \"") + name + "\"");
+    return;
+  }
+  object.SetLayer(layer);
+}
+
+template <class List>
+void RemoveFrom(List& list, const UnitController* unit) {
+  std::erase_if(list, [unit](const auto& entry) { return entry.get() == unit; });
+}
+
+}  // namespace
+
+void UnitController::LoadConfig() {
+  const UnitConfig& cfg = *unitConfig;
+  const GameConfig& gc = battle::Data().gameConfig;
+  if (cfg.unitType == UnitType::Meele) currentAttackType = ATTACK_TYPE::MELEE;
+  if (cfg.unitType == UnitType::Range) currentAttackType = ATTACK_TYPE::RANGE;
+  moveSpeed = cfg.moveSpeed;
+  Hp = double(cfg.hP);
+  if (currentUnitType == UNIT_TYPE::WARRIOR && cfg.unitID == 0) Hp = Hp * kFirstUnitHpBonus;
+  attackDuration = cfg.attackDuration;
+  damage = cfg.damage;
+  const DataManager& dm = battle::Data();
+  if (currentUnitType == UNIT_TYPE::WARRIOR) {
+    // The age factor is a 32-bit power; hit points multiply in 64 bits, damage in 32.
+    const float f = powf(gc.levelStepAttack, float(dm.playerStage));
+    Hp = Hp * double(f);
+    damage = damage * f;
+    Hp = Hp * double(dm.unitHealthMulti);
+    damage = damage * dm.unitDamageMulti;
+  }
+  if (currentUnitType == UNIT_TYPE::ENEMY) {
+    const float g = powf(gc.levelStepAttack, float(dm.enemyStage));
+    Hp = Hp * double(g);
+    damage = damage * g;
+  }
+  if (currentAttackType == ATTACK_TYPE::RANGE) trackingDistance = cfg.attackRange;
+}
+
+void UnitController::InitUnit() {
+  if (!unitConfig) {
+    Log::Error("unit: the template sets no unit configuration; the unit stays idle");
+    return;
+  }
+  LoadConfig();
+  currentState = UNIT_STATE::WALK_FREE;
+  SetWalk(true);
+  currentHp = Hp;
+  if (HPBar* bar = hpBar.get()) {
+    bar->Show(false);
+    bar->InitHPView(currentHp);
+  }
+  const GameConfig& gc = battle::Data().gameConfig;
+  if (currentUnitType == UNIT_TYPE::ENEMY) {
+    moveSpeed = -moveSpeed;
+    SetLayerByName(gameObject(), "Enemy");
+    targetMask = gc.warriorMask;
+    Flip();
+  } else if (currentUnitType == UNIT_TYPE::WARRIOR) {
+    SetLayerByName(gameObject(), "Warrior");
+    targetMask = gc.enemyMask;
+  }
+  aimOffset = {0, 0.5f, 0};
+  moveVelocity = {moveSpeed, 0};
+  targetPositions = {};
+  if (BodyComponent* body = bodyComponent.get()) body->InitColor(currentUnitType);
+}
+
+void UnitController::Flip() {
+  transform().Rotate(Quat::Euler(0, 180, 0));
+}
+
+void UnitController::Walk() {
+  SetVelocity(moveVelocity);
+}
+
+void UnitController::GoForward() {
+  currentState = UNIT_STATE::WALK_FREE;
+  SetWalk(true);
+  moveVelocity = {moveSpeed, 0};
+}
+
+void UnitController::Idle() {
+  currentState = UNIT_STATE::IDLE;
+  moveVelocity = {0, 0};
+  SetVelocity({0, 0});
+  SetWalk(false);
+}
+
+void UnitController::FixedUpdate() {
+  if (battle::InBattleEnd()) {
+    Idle();
+    return;
+  }
+  ProcessState();
+}
+
+void UnitController::ProcessState() {
+  switch (currentState) {
+    case UNIT_STATE::WALK_FREE:
+      Walk();
+      if (IsTrackBase()) {
+        ChangeToAttackBase();
+      } else if (IsTrackTarget()) {
+        if (currentAttackType == ATTACK_TYPE::RANGE)
+          ChangeToAttack();
+        else
+          DirectToTarget();
+      }
+      break;
+    case UNIT_STATE::WALK_MOVE_TO_TARGET:
+      MoveToTarget();
+      break;
+    case UNIT_STATE::ATTACK:
+      ProcessAttack();
+      break;
+    case UNIT_STATE::ATTACK_BASE:
+      ProcessAttackBase();
+      break;
+    case UNIT_STATE::IDLE:
+    case UNIT_STATE::DIE:
+      break;
+  }
+}
+
+void UnitController::Damage(float damage) {
+  if (HPBar* bar = hpBar.get()) bar->Show(true);
+  const double r = currentHp - double(damage);
+  float fraction = 0;
+  if (r > 0) {
+    currentHp = r;
+    fraction = float(r / Hp);
+  } else {
+    currentHp = 0;
+  }
+  if (HPBar* bar = hpBar.get()) bar->SetValueProgress(fraction);
+  if (BodyComponent* body = bodyComponent.get()) body->Blink(0);
+  if (currentHp == 0) Die();
+}
+
+void UnitController::Die() {
+  // A second killing hit in the same frame finds the unit still there: it dies once.
+  if (currentState == UNIT_STATE::DIE) return;
+  currentState = UNIT_STATE::DIE;
+  const Vec3 position = transform().position();
+  if (PoolManager* pool = battle::Pool())
+    if (ParticleSystem* blood = pool->GetBloodVfx())
+      blood->transform().SetPosition(position + Vec3{0, 0.5f, 0});
+  if (currentUnitType == UNIT_TYPE::ENEMY) {
+    CountKill();
+    if (unitConfig) DropCoin(position);
+  }
+  if (PoolManager* pool = battle::Pool()) {
+    if (currentUnitType == UNIT_TYPE::ENEMY)
+      RemoveFrom(pool->enemyList, this);
+    else
+      RemoveFrom(pool->warriorList, this);
+  }
+  if (const Prefab* splatter = battle::Template(battle::Data().gameConfig.bloodPlatterPrefab))
+    scene().Instantiate(*splatter, position, Quat::Identity());
+  scene().Destroy(gameObject());
+}
+
+void UnitController::CountKill() {
+  const DataManager& dm = battle::Data();
+  DailyTaskItem* mission = battle::CurrentMission();
+  if (!mission || mission->taskID != 2 * dm.playerStage + 16) return;
+  mission->NextProgress(1);
+  if (DailyTaskView* panel = battle::Missions()) panel->Refresh();
+}
+
+void UnitController::DropCoin(Vec3 position) {
+  // x is drawn before y.
+  const float rx = scene().random().Range(-2.0f, 2.0f);
+  const float ry = scene().random().Range(-2.0f, 2.0f);
+  const DataManager& dm = battle::Data();
+  const auto age = size_t(dm.enemyStage);
+  const auto row = size_t(unitConfig->unitID);
+  if (age >= dm.stageConfig.size() || row >= dm.stageConfig[age].unitData.size()) {
+    Log::Error("unit: the enemy age has no unitData row " + std::to_string(unitConfig->unitID) +
+               "; no coin dropped");
+    return;
+  }
+  if (BattleView* view = battle::Battle())
+    view->SpawnCoin(position + Vec3{rx, ry, 0}, dm.stageConfig[age].unitData[row].coinEarn);
+}
+
+void UnitController::PlayAtkSfx() {
+  if (!unitSfx || !unitConfig || int(unitConfig->attackSfx) < 0) return;
+  const auto& containers = battle::Data().soundConfig.HitSfxContainers;
+  const auto kind = size_t(unitConfig->attackSfx);
+  if (kind >= containers.size()) {
+    Log::Error("unit: no strike-sound container " + std::to_string(kind));
+    return;
+  }
+  PlayFromContainer(containers[kind].Clips);
+}
+
+void UnitController::PlayImpactSfx(int impactSfx) {
+  if (impactSfx < 0 || !unitSfx) return;
+  const auto& containers = battle::Data().soundConfig.ImpactSfxContainers;
+  if (size_t(impactSfx) >= containers.size()) {
+    Log::Error("unit: no impact-sound container " + std::to_string(impactSfx));
+    return;
+  }
+  PlayFromContainer(containers[size_t(impactSfx)].Clips);
+}
+
+// The unit's own source: the sound switch and the containers' volume do not apply.
+void UnitController::PlayFromContainer(const std::vector<AudioClipRef>& clips) {
+  if (clips.empty()) {
+    Log::Error("unit: a sound container holds no clip");
+    return;
+  }
+  const int pick = scene().random().Range(0, int(clips.size()));
+  AudioSource* source = unitSfx.get();
+  const Assets* assets = battle::GameAssets();
+  source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
+  source->Play();
+}
+
+void UnitController::SetVelocity(Vec2 velocity) {
+  if (Rigidbody2D* body = rigidbody2D.get()) body->SetVelocity(velocity);
+}
+
+void UnitController::SetWalk(bool walking) {
+  if (Animator* a = animator.get()) a->SetBool(Animator::kWalk, walking);
+}
+
+void UnitController::TriggerAttack() {
+  if (Animator* a = animator.get()) a->SetTrigger(Animator::kAttack);
+}
+
+}  // namespace gh

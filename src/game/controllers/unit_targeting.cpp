@@ -1,0 +1,243 @@
+// The fighting half of a unit: noticing opposing units and the opposing base through circle
+// queries, choosing and keeping a target, closing in, and the delayed strike or shot.
+#include <cmath>
+
+#include "engine/collider.h"
+#include "engine/log.h"
+#include "engine/render/animator.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
+#include "game/controllers/battle_access.h"
+#include "game/controllers/projectile.h"
+#include "game/controllers/unit_controller.h"
+
+namespace gh {
+
+namespace {
+
+Vec3 PositionOf(const Component& c) {
+  return c.transform().position();
+}
+
+// The controller of a base sits on the parent of the object that carries its collider.
+BaseController* BaseOf(const Collider2D& collider) {
+  Transform* parent = collider.transform().parent();
+  return parent ? parent->gameObject().GetComponent<BaseController>() : nullptr;
+}
+
+bool IsBase(const BaseController& c) {
+  return c.currentUnitType == BaseController::UNIT_TYPE::TOWER_WARRIOR ||
+         c.currentUnitType == BaseController::UNIT_TYPE::TOWER_ENEMY;
+}
+
+}  // namespace
+
+std::vector<Collider2D*> UnitController::QueryTargets() const {
+  return scene().physics().OverlapCircleAll(transform().position().xy(), trackingDistance,
+                                            targetMask);
+}
+
+Collider2D* UnitController::QueryBase() const {
+  return scene().physics().OverlapCircle(transform().position().xy(), trackingDistance,
+                                         battle::Data().gameConfig.baseMask);
+}
+
+bool UnitController::IsTrackTarget() {
+  const Vec3 here = transform().position();
+  for (Collider2D* hit : QueryTargets())
+    if (Vec3::Distance(PositionOf(*hit), here) <= trackingDistance) return true;
+  return false;
+}
+
+bool UnitController::IsTrackBase() {
+  Collider2D* hit = QueryBase();
+  if (!hit) return false;
+  const GameConfig& gc = battle::Data().gameConfig;
+  if (currentUnitType == UNIT_TYPE::WARRIOR) return hit->gameObject().CompareTag(gc.baseEnemyTag);
+  if (currentUnitType == UNIT_TYPE::ENEMY) return hit->gameObject().CompareTag(gc.baseWarriorTag);
+  return false;
+}
+
+BaseController* UnitController::LoadBase() {
+  Collider2D* hit = QueryBase();
+  if (!hit) return nullptr;
+  BaseController* b = BaseOf(*hit);
+  return b && b->IsAlive() ? b : nullptr;
+}
+
+BaseController* UnitController::LoadTarget() {
+  const std::vector<Collider2D*> hits = QueryTargets();
+  if (hits.empty()) return nullptr;
+  targetPositions.clear();
+  for (Collider2D* hit : hits) targetPositions.push_back(PositionOf(*hit));
+  targetHitCount_ = targetPositions.size();
+  // The base takes part in the list but has no hit of its own, so it is never chosen.
+  if (IsTrackBase())
+    if (BaseController* base = LoadBase()) targetPositions.push_back(PositionOf(*base));
+  const Vec3 here = transform().position();
+  const int i = FindNearestTarget(targetPositions, here);
+  BaseController* c = hits[size_t(i)]->gameObject().GetComponent<BaseController>();
+  if (!c || !c->IsAlive()) return nullptr;
+  if (Vec3::Distance(PositionOf(*c), here) > trackingDistance) return nullptr;
+  return c;
+}
+
+// The nearest of the query's hits; the base's position after them is not a hit. Ties go to the
+// earlier hit.
+int UnitController::FindNearestTarget(const std::vector<Vec3>& positions, Vec3 origin) const {
+  const size_t hits = std::min(targetHitCount_, positions.size());
+  int best = 0;
+  float bestDistance = INFINITY;
+  for (size_t i = 0; i < hits; ++i) {
+    const float d = Vec3::Distance(positions[i], origin);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = int(i);
+    }
+  }
+  return best;
+}
+
+bool UnitController::DecissionAttackOrGo() {
+  const bool keep = currentTarget && currentTarget->IsAlive();
+  if (!keep) currentTarget = LoadTarget();
+  BaseController* target = currentTarget.get();
+  if (!target) {
+    GoForward();
+    return false;
+  }
+  if (currentAttackType == ATTACK_TYPE::RANGE) return true;
+  if (IsBase(*target)) return true;
+  if (Vec3::Distance(transform().position(), PositionOf(*target)) <= attackDistance) return true;
+  // A kept target that stepped away still takes this strike; a new one far off does not.
+  currentState = UNIT_STATE::WALK_MOVE_TO_TARGET;
+  return keep;
+}
+
+void UnitController::DirectToTarget() {
+  currentState = UNIT_STATE::WALK_MOVE_TO_TARGET;
+  currentTarget = LoadTarget();
+}
+
+void UnitController::MoveToTarget() {
+  if (!currentTarget) {
+    currentTarget = LoadTarget();
+    if (!currentTarget) GoForward();
+    return;
+  }
+  const Vec3 here = transform().position();
+  const Vec3 there = PositionOf(*currentTarget);
+  if (Vec3::Distance(here, there) < attackDistance) {
+    ChangeToAttack();
+    return;
+  }
+  // A position step; the body's velocity stays what it was.
+  const Vec3 dir = (there - here).Normalized();
+  const float dt = scene().time().fixedDeltaTime;
+  const float speed = std::fabs(moveSpeed);
+  if (Rigidbody2D* body = rigidbody2D.get())
+    body->MovePosition({here.x + dt * dir.x * speed, here.y + dt * dir.y * speed});
+}
+
+void UnitController::ChangeToAttack() {
+  SetWalk(false);
+  currentState = UNIT_STATE::ATTACK;
+  moveVelocity = {0, 0};
+  SetVelocity({0, 0});
+  if (DecissionAttackOrGo()) {
+    TriggerAttack();
+    StartSequence(StartAttack());
+  }
+}
+
+void UnitController::ChangeToAttackBase() {
+  SetWalk(false);
+  currentState = UNIT_STATE::ATTACK_BASE;
+  moveVelocity = {0, 0};
+  SetVelocity({0, 0});
+  currentTarget = LoadBase();
+  TriggerAttack();
+  StartSequence(StartAttack());
+}
+
+// A strike still pending when the next one starts is left to run: every strike lands.
+void UnitController::ProcessAttack() {
+  SetVelocity({0, 0});
+  attackTimer += scene().time().fixedDeltaTime;
+  if (attackTimer < attackDuration) return;
+  attackTimer = 0;
+  if (DecissionAttackOrGo()) {
+    TriggerAttack();
+    StartSequence(StartAttack());
+  } else {
+    currentState = UNIT_STATE::WALK_FREE;
+  }
+}
+
+void UnitController::ProcessAttackBase() {
+  // Walking on does not end this step: a timer that runs out now still starts a strike.
+  if (!IsTrackBase()) GoForward();
+  SetVelocity({0, 0});
+  attackTimer += scene().time().fixedDeltaTime;
+  if (attackTimer >= attackDuration) {
+    attackTimer = 0;
+    TriggerAttack();
+    StartSequence(StartAttack());
+  }
+}
+
+Sequence UnitController::StartAttack() {
+  co_await Wait{fireTrigger};
+  if (currentState == UNIT_STATE::DIE || battle::InBattleEnd()) co_return;
+  if (DecissionAttackOrGo()) {
+    PlayAtkSfx();
+    if (currentAttackType == ATTACK_TYPE::RANGE)
+      ThrowProjectile();
+    else
+      DamageToTarget();
+  } else {
+    // Velocity and the walk flag stay as they are: the unit stands until a later step moves it.
+    currentState = UNIT_STATE::WALK_FREE;
+  }
+}
+
+void UnitController::DamageToTarget() {
+  if (currentTarget && currentTarget->Hp > 0)
+    currentTarget->Damage(damage);
+  else
+    DecissionAttackOrGo();
+}
+
+void UnitController::ThrowProjectile() {
+  if (!currentTarget || !(currentTarget->Hp > 0)) {
+    DecissionAttackOrGo();
+    return;
+  }
+  if (!firePos) {
+    Log::Error("unit: a ranged unit's template sets no firePos; no shot");
+    return;
+  }
+  const Prefab* prefab = battle::Template(unitConfig->projectilePrefab);
+  if (!prefab) {
+    Log::Error("unit: no projectile template \"" + unitConfig->projectilePrefab + "\"; no shot");
+    return;
+  }
+  const Vec3 from = firePos->position();
+  const Vec3 aim = PositionOf(*currentTarget) + aimOffset;
+  const Vec3 dir = (aim - from).Normalized();
+  GameObject& copy = scene().Instantiate(*prefab);
+  if (currentUnitType == UNIT_TYPE::ENEMY) {
+    Vec3 s = copy.transform().localScale();
+    s.x = -s.x;
+    copy.transform().SetLocalScale(s);
+  }
+  copy.transform().SetPosition(from);
+  if (Projectile* shot = copy.GetComponent<Projectile>())
+    shot->InitProjectile(unitConfig->projectileSpeed, damage, {dir.x, dir.y, 0}, currentUnitType,
+                         int(unitConfig->impactSfx));
+  else
+    Log::Error("unit: the projectile template \"" + unitConfig->projectilePrefab +
+               "\" carries no Projectile");
+}
+
+}  // namespace gh

@@ -1,0 +1,34 @@
+// The battle's living units and bases, the map object, and the pool of blood splashes.
+#pragma once
+
+#include <vector>
+
+#include "engine/prefab.h"
+#include "engine/ref.h"
+#include "engine/component.h"
+
+namespace gh {
+
+class ParticleSystem;
+class UnitController;
+class TowerController;
+
+class PoolManager : public Behaviour {
+ public:
+  Ref<Transform> poolParent;
+  int32_t initAmount = 0;
+  std::vector<Ref<ParticleSystem>> bloodVfxPools;
+  const Prefab* bloodVfxPrefab = nullptr;
+  std::vector<Ref<UnitController>> warriorList;
+  std::vector<Ref<UnitController>> enemyList;
+  std::vector<Ref<TowerController>> towerList;
+  Ref<GameObject> mapObj;
+
+  void Start() override { InitPool(); }
+  void InitPool();
+  ParticleSystem* GetBloodVfx();
+  void RemoveBloodVfx(ParticleSystem& vfx);
+  void ClearScene();
+};
+
+}  // namespace gh

@@ -1,0 +1,32 @@
+// Collects textured triangles for SDL_RenderGeometry and sends them in as few calls as the
+// texture changes allow. Any affine quad works, so rotated, mirrored and skewed pictures need
+// nothing special.
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+namespace gh::sdl {
+
+class GeometryBatch {
+ public:
+  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // A triangle fan around its first point, each point with its texture coordinate (ignored
+  // without a texture). Triangles of either winding are drawn.
+  void Fan(SDL_Texture* texture, std::span<const SDL_FPoint> points, std::span<const SDL_FPoint> uv,
+           SDL_Color color);
+  void Flush();
+  int calls() const { return calls_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int calls_ = 0;
+};
+
+}  // namespace gh::sdl

@@ -1,0 +1,51 @@
+// Window events into the scene: mouse and touch taps become pointer events in canvas points
+// (through the letterbox), keys that went down this frame are pressed, and minimising the window
+// or losing focus pauses the application until it comes back.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/math.h"
+
+namespace gh {
+class Scene;
+}
+
+namespace gh::sdl {
+
+// A window's size in screen points and its renderer's output in pixels; they differ on HiDPI.
+struct WindowGeometry {
+  int windowWidth = 0, windowHeight = 0;
+  int outputWidth = 0, outputHeight = 0;
+
+  // Mouse positions come in points; the letterbox is laid out in pixels.
+  Vec2 WindowToOutput(Vec2 point) const;
+  // Touch positions come as fractions of the window.
+  Vec2 TouchToOutput(Vec2 fraction) const;
+  // The window pixel under a window point, then the canvas point under it.
+  Vec2 WindowToCanvas(Vec2 point) const;
+};
+
+class SdlInput {
+ public:
+  enum class Outcome { kNone, kQuit };
+
+  // Hands one event to the scene; kQuit when the player closed the window.
+  Outcome Handle(const SDL_Event& event, Scene& scene, const WindowGeometry& geometry);
+  // Minimised or out of focus.
+  bool paused() const { return paused_; }
+
+ private:
+  void HandleWindow(const SDL_WindowEvent& e, Scene& scene);
+  void HandleFinger(const SDL_TouchFingerEvent& e, Scene& scene, const WindowGeometry& g);
+  void UpdatePause(Scene& scene);
+
+  bool focused_ = true;
+  bool minimized_ = false;
+  bool paused_ = false;
+  // Taps are single-finger: the finger that went down first owns the tap until it lifts.
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace gh::sdl

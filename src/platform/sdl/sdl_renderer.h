@@ -1,0 +1,61 @@
+// Draws a scene's frame in one pass: the camera's background over the canvas, the world's
+// sprites, texts and particles back to front, then the interface canvases in their order, all
+// letterboxed into the renderer's output. Nothing is presented: the caller does that (or reads
+// the pixels back).
+#pragma once
+
+#include <memory>
+
+#include "engine/math.h"
+#include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_letterbox.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_texture_cache.h"
+
+namespace gh {
+class Scene;
+struct DrawItem;
+struct UiDrawItem;
+}  // namespace gh
+
+namespace gh::sdl {
+
+class GeometryBatch;
+
+class SdlRenderer {
+ public:
+  struct FrameStats {
+    int worldItems = 0;
+    int uiItems = 0;
+    int drawCalls = 0;
+  };
+
+  // Fonts may be shared between renderers; none: the renderer finds its own.
+  SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
+              std::shared_ptr<SdlFonts> fonts = nullptr);
+
+  // Draws into the renderer's current target, the canvas fitted into `box`.
+  void DrawFrame(Scene& scene, const Letterbox& box);
+  // Fitted into the whole current target (the window, or a texture set as target).
+  void DrawFrame(Scene& scene);
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  const FrameStats& lastFrame() const { return stats_; }
+  SdlTextCache& texts() { return texts_; }
+
+ private:
+  void DrawWorld(const Scene& scene, GeometryBatch& batch);
+  void DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
+  void DrawWorldText(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
+  void DrawUi(Scene& scene, GeometryBatch& batch);
+  void DrawUiText(const UiDrawItem& item, GeometryBatch& batch);
+
+  SDL_Renderer* renderer_;
+  std::shared_ptr<SdlFonts> fonts_;
+  SdlTextureCache textures_;
+  SdlTextCache texts_;
+  Letterbox box_;
+  FrameStats stats_;
+};
+
+}  // namespace gh::sdl

@@ -1,0 +1,315 @@
+// World drawing: the draw list's order and matrices, the camera, the animator, particles.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene.h"
+
+namespace gh {
+namespace {
+
+std::shared_ptr<const Sprite> Square() {
+  // 100 × 50 pixels at 100 per unit, pivot at the feet: 1 × 0.5 units standing on the origin.
+  return std::make_shared<Sprite>(Sprite::Whole("sq", "sq", {100, 50}, 100, {0.5f, 0}));
+}
+
+SpriteRenderer& AddSprite(Scene& s, const std::string& name, const std::string& layer, int order,
+                          Transform* parent = nullptr) {
+  auto& sr = s.CreateObject(name, parent).AddComponent<SpriteRenderer>(Square());
+  sr.sortingLayerName = layer;
+  sr.sortingOrder = order;
+  return sr;
+}
+
+Transform& AddGroup(Scene& s, const std::string& name, const std::string& layer, int order) {
+  GameObject& o = s.CreateObject(name);
+  auto& g = o.AddComponent<SortingGroup>();
+  g.sortingLayerName = layer;
+  g.sortingOrder = order;
+  return o.transform();
+}
+
+std::vector<std::string> ObjectNames(const Scene& s, const DrawList& list) {
+  // Sprite items carry the sprite, not the object: find each back by its world matrix.
+  std::vector<std::string> out;
+  for (const DrawItem& i : list)
+    for (auto& o : s.objects())
+      if (o->GetComponent<SpriteRenderer>() &&
+          o->transform().localToWorld().Translation() == i.world.Translation())
+        out.push_back(o->name());
+  return out;
+}
+
+TEST(DrawList, SortsByLayerThenOrderThenCreationWithGroupsAsOne) {
+  Scene s;
+  float x = 0;
+  auto place = [&x](SpriteRenderer& sr) { sr.transform().SetPosition({x++, 0, 0}); };
+  place(AddSprite(s, "battle5", "Battle", 5));
+  place(AddSprite(s, "background100", "Background", 100));  // an earlier layer wins over order
+  place(AddSprite(s, "battle5-later", "Battle", 5));        // same key: creation order
+  place(AddSprite(s, "nowhere", "NoSuchLayer", 0));         // unknown layer: as "Default"
+  // Two units: the one further down (group order -1000) is in front of the one behind (-2000),
+  // whatever their parts' own orders; a loose sprite at -1500 falls between them.
+  Transform& front = AddGroup(s, "front", "Battle", -1000);
+  Transform& back = AddGroup(s, "back", "Battle", -2000);
+  place(AddSprite(s, "front-weapon", "Battle", 1, &front));
+  place(AddSprite(s, "front-body", "Battle", 0, &front));
+  place(AddSprite(s, "back-body", "Battle", 50, &back));
+  place(AddSprite(s, "between", "Battle", -1500));
+  place(AddSprite(s, "effects", "Effects", -9999));
+
+  EXPECT_EQ(
+      ObjectNames(s, CollectSprites(s)),
+      (std::vector<std::string>{"nowhere", "background100", "back-body", "between", "front-body",
+                                "front-weapon", "battle5", "battle5-later", "effects"}));
+
+  // A configured list decides the layers' order.
+  SortingLayers flipped({"Effects", "Battle", "Background", "Default"});
+  auto order = ObjectNames(s, CollectSprites(s, flipped));
+  EXPECT_EQ(order.front(), "effects");
+  EXPECT_EQ(order.back(), "nowhere");
+}
+
+TEST(DrawList, LeavesOutWhatDoesNotShow) {
+  Scene s;
+  AddSprite(s, "shown", "Default", 0);
+  AddSprite(s, "disabled", "Default", 0).SetEnabled(false);
+  AddSprite(s, "inactive", "Default", 0).gameObject().SetActive(false);
+  AddSprite(s, "clear", "Default", 0).color = Color::White().WithAlpha(0);
+  AddSprite(s, "no-sprite", "Default", 0).sprite = nullptr;
+  GameObject& hidden = s.CreateObject("hidden-parent");
+  AddSprite(s, "under-hidden", "Default", 0, &hidden.transform());
+  hidden.SetActive(false);
+  auto& text = s.CreateObject("hp").AddComponent<TextMesh>();
+  text.text = "1.2K";
+  text.sortingLayerName = "BattleForeground";
+  s.CreateObject("empty-text").AddComponent<TextMesh>();
+
+  DrawList list = CollectSprites(s);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].kind, DrawItem::Kind::kSprite);
+  EXPECT_EQ(list[1].kind, DrawItem::Kind::kText);
+  EXPECT_EQ(list[1].text, &text);
+  EXPECT_EQ(list[1].key.outer().layer, 3);
+}
+
+// A point of the sprite's local quad as it lands in the world.
+Vec3 RightEdge(const DrawItem& item) {
+  return item.world.MultiplyPoint({item.local.xMax(), item.local.yMin(), 0});
+}
+
+TEST(DrawList, WorldMatricesCarryMirrors) {
+  struct Case {
+    const char* what;
+    Vec3 parentScale;
+    float parentYTurn;
+    Vec3 childScale;
+    bool flipX;
+    bool mirrored;
+    float rightEdgeX;  // where the quad's right edge lands (child at x = 1.9 under a parent at 10)
+  };
+  const Case cases[] = {
+      {"plain", {1, 1, 1}, 0, {1, 1, 1}, false, false, 10 + 1.9f + 0.5f},
+      {"parent mirrored", {-1, 1, 1}, 0, {1, 1, 1}, false, true, 10 - 1.9f - 0.5f},
+      {"mirrors cancel", {-1, 1, 1}, 0, {-1, 1, 1}, false, false, 10 - 1.9f + 0.5f},
+      {"half turn about y", {1, 1, 1}, 180, {1, 1, 1}, false, true, 10 - 1.9f - 0.5f},
+      {"turn and flip", {1, 1, 1}, 180, {1, 1, 1}, true, false, 10 - 1.9f + 0.5f},
+      {"flat z scale", {1, 1, 1}, 0, {0.5f, 1, 0}, false, false, 10 + 1.9f + 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    GameObject& base = s.CreateObject("base");
+    base.transform().SetLocalPosition({10, 0, 0});
+    base.transform().SetLocalScale(c.parentScale);
+    base.transform().SetLocalRotation(Quat::Euler(0, c.parentYTurn, 0));
+    SpriteRenderer& bar = AddSprite(s, "bar", "Default", 0, &base.transform());
+    bar.transform().SetLocalPosition({1.9f, 0, 0});
+    bar.transform().SetLocalScale(c.childScale);
+    bar.flipX = c.flipX;
+    DrawList list = CollectSprites(s);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].mirrored, c.mirrored);
+    EXPECT_NEAR(RightEdge(list[0]).x, c.rightEdgeX, 1e-4f);
+    EXPECT_NEAR(RightEdge(list[0]).y, 0, 1e-4f);
+  }
+}
+
+TEST(Camera, ViewportWorldAndScreenAgree) {
+  Scene s;
+  GameObject& o = s.CreateObject("cam");
+  o.transform().SetPosition({2, 1, -10});
+  Camera& cam = o.AddComponent<Camera>();
+  cam.orthographicSize = 5;
+
+  Vec3 left = cam.ViewportToWorldPoint({0, 0.5f, 0});
+  EXPECT_NEAR(left.x, 2 - 5 * 0.5625f, 1e-5f);
+  EXPECT_NEAR(left.y, 1, 1e-5f);
+  EXPECT_NEAR(left.z, -10, 1e-5f);
+  Vec3 right = cam.ViewportToWorldPoint({1, 0.5f, 10});
+  EXPECT_NEAR(right.x, 2 + 5 * 0.5625f, 1e-5f);
+  EXPECT_NEAR(right.z, 0, 1e-5f);
+  EXPECT_EQ(cam.forward(), (Vec3{0, 0, 1}));
+
+  const Vec3 world[] = {{2, 1, 0}, {-0.5f, 4, 0}, {4.8f, -3.9f, 0}, left};
+  const Mat4 toScreen = cam.WorldToScreenMatrix();
+  for (Vec3 w : world) {
+    Vec3 px = cam.WorldToScreenPoint(w);
+    Vec3 back = cam.ScreenToWorldPoint(px);
+    EXPECT_NEAR(back.x, w.x, 1e-4f);
+    EXPECT_NEAR(back.y, w.y, 1e-4f);
+    Vec3 viaMatrix = toScreen.MultiplyPoint(w);
+    EXPECT_NEAR(viaMatrix.x, px.x, 1e-2f);
+    EXPECT_NEAR(viaMatrix.y, px.y, 1e-2f);
+  }
+  // The camera's centre is the canvas's centre; the left edge's middle is pixel (0, 960).
+  Vec3 centre = cam.WorldToScreenPoint({2, 1, 0});
+  EXPECT_NEAR(centre.x, 540, 1e-3f);
+  EXPECT_NEAR(centre.y, 960, 1e-3f);
+  EXPECT_NEAR(centre.z, 10, 1e-5f);
+  Vec3 edge = cam.WorldToScreenPoint(left);
+  EXPECT_NEAR(edge.x, 0, 1e-3f);
+  EXPECT_NEAR(edge.y, 960, 1e-3f);
+}
+
+TEST(Camera, MainIsTheTaggedOneElseTheFirst) {
+  Scene s;
+  EXPECT_EQ(Camera::main(s), nullptr);
+  Camera& first = s.CreateObject("first").AddComponent<Camera>();
+  GameObject& taggedObject = s.CreateObject("main");
+  Camera& tagged = taggedObject.AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(s), &first);
+  taggedObject.SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(s), &tagged);
+  taggedObject.SetActive(false);
+  EXPECT_EQ(Camera::main(s), &first);
+}
+
+TEST(Animator, TriggerLatchesAndAttackReturnsAsWalkSays) {
+  using S = Animator::State;
+  Scene s;
+  Animator& a = s.CreateObject("unit").AddComponent<Animator>();
+  a.attackDuration = 0.5f;
+  a.SetBool(Animator::kWalk, true);
+  a.Step(0.1f);
+  EXPECT_EQ(a.state(), S::kWalk);
+
+  a.SetTrigger(Animator::kAttack);
+  a.Step(0.1f);
+  EXPECT_EQ(a.state(), S::kAttack);
+  EXPECT_FALSE(a.IsTriggerSet(Animator::kAttack));  // consumed by the attack it started
+  a.SetBool(Animator::kWalk, false);
+  a.Step(0.25f);
+  EXPECT_EQ(a.state(), S::kAttack);
+  EXPECT_NEAR(a.normalizedTime(), 0.5f, 1e-5f);
+
+  // Set during the attack: it waits, and starts the next attack right after this one.
+  a.SetTrigger(Animator::kAttack);
+  a.Step(0.2f);
+  EXPECT_EQ(a.state(), S::kAttack);
+  EXPECT_TRUE(a.IsTriggerSet(Animator::kAttack));
+  a.Step(0.1f);
+  EXPECT_EQ(a.state(), S::kAttack);
+  EXPECT_FLOAT_EQ(a.normalizedTime(), 0);
+  EXPECT_FALSE(a.IsTriggerSet(Animator::kAttack));
+
+  // Ends into idle, as "Walk" is off; then walks when it is on.
+  a.Step(0.5f);
+  EXPECT_EQ(a.state(), S::kIdle);
+  a.SetBool(Animator::kWalk, true);
+  a.Step(0.01f);
+  EXPECT_EQ(a.state(), S::kWalk);
+
+  // A reset trigger starts nothing.
+  a.SetTrigger(Animator::kAttack);
+  a.ResetTrigger(Animator::kAttack);
+  a.Step(0.01f);
+  EXPECT_EQ(a.state(), S::kWalk);
+}
+
+TEST(Animator, RunsOnGameTime) {
+  Scene s;
+  Animator& a = s.CreateObject("unit").AddComponent<Animator>();
+  a.SetTrigger(Animator::kAttack);
+  s.Frame(0.02f);
+  ASSERT_EQ(a.state(), Animator::State::kAttack);
+  s.time().timeScale = 0;
+  for (int i = 0; i < 100; ++i) s.Frame(0.1f);
+  EXPECT_EQ(a.state(), Animator::State::kAttack);
+  s.time().timeScale = 1;
+  s.Frame(0.3f);
+  s.Frame(0.3f);
+  EXPECT_EQ(a.state(), Animator::State::kIdle);
+}
+
+TEST(ParticleSystem, BurstIsRepeatableWorldSpaceAndLeavesTheGameRandomAlone) {
+  auto run = [](std::vector<Particle>& after, uint32_t& nextGameDraw) {
+    Scene s(7);
+    GameObject& o = s.CreateObject("blood");
+    o.transform().SetPosition({3, 2, 0});
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.burstCount = 20;
+    ps.startLifetime = 1;
+    ps.gravity = 9.8f;
+    ps.shape = ParticleSystem::Shape::kCone;
+    ps.coneAngle = 30;
+    ps.Play();
+    EXPECT_TRUE(ps.isPlaying());
+    s.Frame(0.02f);                          // starts
+    o.transform().SetPosition({-50, 0, 0});  // the burst stays where it was thrown
+    s.Frame(0.25f);
+    after = ps.particles();
+    nextGameDraw = s.random().NextU32();
+    s.time().timeScale = 0;
+    s.Frame(0.3f);
+    EXPECT_EQ(ps.particles()[0].position, after[0].position);  // frozen
+    s.time().timeScale = 1;
+    for (int i = 0; i < 4; ++i) s.Frame(0.3f);
+    EXPECT_FALSE(ps.isPlaying());
+    EXPECT_TRUE(CollectSprites(s).empty());
+  };
+  std::vector<Particle> a, b;
+  uint32_t drawA = 0, drawB = 0;
+  run(a, drawA);
+  run(b, drawB);
+  ASSERT_EQ(a.size(), 20u);
+  for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].position, b[i].position);
+  EXPECT_EQ(drawA, Scene(7).random().NextU32());
+  EXPECT_EQ(drawA, drawB);
+  for (const Particle& p : a) {
+    EXPECT_GT(p.position.x, 3 - 3.0f) << "thrown from the emitter, not from where it moved";
+    EXPECT_LT(p.velocity.y, 3.0f) << "gravity pulls down";
+    EXPECT_LT(p.color.a, 1.0f) << "fading towards the end colour";
+  }
+}
+
+TEST(ParticleSystem, PlaysOnActivationAndDrawsUnderItsKey) {
+  Scene s;
+  GameObject& o = s.CreateObject("splash");
+  o.SetActive(false);
+  auto& ps = o.AddComponent<ParticleSystem>();
+  ps.burstCount = 5;
+  ps.sortingLayerName = "Effects";
+  EXPECT_FALSE(ps.isPlaying());
+  o.SetActive(true);
+  EXPECT_TRUE(ps.isPlaying());
+  DrawList list = CollectSprites(s);
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[0].kind, DrawItem::Kind::kParticle);
+  EXPECT_EQ(list[0].key.outer().layer, 4);
+  o.SetActive(false);
+  EXPECT_FALSE(ps.isPlaying());
+  EXPECT_TRUE(ps.particles().empty());
+}
+
+}  // namespace
+}  // namespace gh

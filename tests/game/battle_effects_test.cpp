@@ -1,0 +1,250 @@
+// The look of the battle: hit-point bars, side colours and blinks, draw order by the ground
+// point, blood splatters, the pooled blood effect and one-shot effects.
+#include <cmath>
+
+#include "engine/render/sorting_group.h"
+#include "game/battle_fixture.h"
+#include "game/controllers/sort_unit.h"
+#include "game/managers/common.h"
+
+namespace gh::battle_test {
+namespace {
+
+void ExpectColorNear(Color got, Color want, const char* where) {
+  EXPECT_NEAR(got.r, want.r, 1e-4) << where;
+  EXPECT_NEAR(got.g, want.g, 1e-4) << where;
+  EXPECT_NEAR(got.b, want.b, 1e-4) << where;
+  EXPECT_NEAR(got.a, want.a, 1e-4) << where;
+}
+
+class EffectsTest : public BattleFixture {
+ protected:
+  HPBar& Bar(bool withText = true) { return BuildBar(scene.CreateObject("holder"), {}, withText); }
+  float CoreX(const HPBar& bar) const { return bar.hpCoreValue->localScale().x; }
+  float ForeX(const HPBar& bar) const { return bar.hpForeValue->localScale().x; }
+
+  // A blinking body of two sprites, past its start step.
+  BodyComponent& Body(Color first, Color second) {
+    GameObject& root = scene.CreateObject("body");
+    auto& a = scene.CreateObject("a", &root.transform()).AddComponent<SpriteRenderer>();
+    auto& b = scene.CreateObject("b", &root.transform()).AddComponent<SpriteRenderer>();
+    a.color = first;
+    b.color = second;
+    auto& body = root.AddComponent<BodyComponent>();
+    body.spriteArr = {&a, &b};
+    Frames();
+    return body;
+  }
+};
+
+// --- the hit-point bar ------------------------------------------------------------------------
+
+TEST_F(EffectsTest, AFreshBarIsFullAndShowsItsHitPointsInFront) {
+  HPBar& bar = Bar();
+  bar.InitHPView(250);
+  EXPECT_EQ(bar.hpCoreValue->localScale(), Vec3(1, 1, 0));
+  EXPECT_EQ(bar.hpForeValue->localScale(), Vec3(1, 1, 0));
+  EXPECT_EQ(bar.shownHp, 250);
+  EXPECT_EQ(bar.maxHp, 250);
+  EXPECT_EQ(bar.hpTxt->text, "250");
+  EXPECT_EQ(bar.hpTxt->sortingLayerName, "BattleForeground");
+  EXPECT_EQ(bar.hpTxt->sortingOrder, 10);
+}
+
+TEST_F(EffectsTest, TheNumberIsTheCeilingOfTheShownFraction) {
+  struct Case {
+    double maxHp;
+    float progress;
+    double shown;
+  };
+  for (Case c : {Case{101, 0.5f, 51}, Case{1000, 0.0001f, 1}, Case{250, 0, 0}, Case{3000, 1, 3000},
+                 Case{1e6, 0.25f, 250000}}) {
+    HPBar& bar = Bar();
+    bar.InitHPView(c.maxHp);
+    bar.SetValueProgress(c.progress);
+    EXPECT_EQ(bar.shownHp, c.shown) << c.maxHp << " " << c.progress;
+    EXPECT_EQ(bar.hpTxt->text, Common::ConvertPrice(c.shown)) << c.maxHp;
+  }
+}
+
+TEST_F(EffectsTest, TheCoreLayerFollowsAtOnceAndTheForeLayerAQuarterSecondLater) {
+  HPBar& bar = Bar();
+  bar.InitHPView(101);
+  bar.SetValueProgress(0.5f);
+  Frames(6);  // 0.12 s
+  EXPECT_NEAR(CoreX(bar), 1 - 0.5f * 0.12f / 0.25f, 1e-4);
+  EXPECT_EQ(ForeX(bar), 1);
+  Frames(7);  // 0.26 s
+  EXPECT_EQ(CoreX(bar), 0.5f);
+  EXPECT_GT(ForeX(bar), 0.9f);
+  Frames(13);  // 0.52 s
+  EXPECT_EQ(CoreX(bar), 0.5f);
+  EXPECT_EQ(ForeX(bar), 0.5f);
+  EXPECT_EQ(bar.hpCoreValue->localScale().y, 1);
+}
+
+TEST_F(EffectsTest, ABarWithoutANumberStillMovesAndCounts) {
+  HPBar& bar = Bar(false);
+  bar.InitHPView(80);
+  bar.SetValueProgress(0);
+  EXPECT_EQ(bar.shownHp, 0);
+  Frames(30);
+  EXPECT_EQ(CoreX(bar), 0);
+  EXPECT_EQ(ForeX(bar), 0);
+}
+
+TEST_F(EffectsTest, AHiddenBarKeepsItsValues) {
+  HPBar& bar = Bar();
+  bar.InitHPView(40);
+  bar.Show(false);
+  bar.SetValueProgress(0.5f);
+  Frames(30);
+  EXPECT_FALSE(bar.hpBackgroundValue->gameObject().activeSelf());
+  EXPECT_EQ(CoreX(bar), 0.5f);
+  bar.Show(true);
+  EXPECT_TRUE(bar.hpBackgroundValue->gameObject().activeInHierarchy());
+  EXPECT_EQ(bar.shownHp, 20);
+}
+
+// --- colours and blinks -----------------------------------------------------------------------
+
+TEST_F(EffectsTest, TheFadeBlinkEndsOpaqueWithTheFormerColour) {
+  const Color first{0.2f, 0.4f, 0.6f, 0.8f};
+  const Color second{0.9f, 0.1f, 0.3f, 1};
+  BodyComponent& body = Body(first, second);
+  body.Blink(0);
+  EXPECT_EQ(body.isBlinking, std::vector<bool>({true, true}));
+  Frames(5);  // one way: half transparent
+  ExpectColorNear(body.spriteArr[0]->color, first.WithAlpha(0.5f), "0.1 s");
+  ExpectColorNear(body.spriteArr[1]->color, second.WithAlpha(0.5f), "0.1 s");
+  Frames(21);  // past 0.5 s
+  EXPECT_EQ(body.spriteArr[0]->color, first.WithAlpha(1));
+  EXPECT_EQ(body.spriteArr[1]->color, second);
+  EXPECT_EQ(body.isBlinking, std::vector<bool>({false, false}));
+}
+
+TEST_F(EffectsTest, ASecondHitDuringABlinkNeitherRestartsNorExtendsIt) {
+  const Color first{0.2f, 0.4f, 0.6f, 1};
+  BodyComponent& body = Body(first, first);
+  body.Blink(0);
+  Frames(15);  // 0.3 s
+  body.Blink(1);
+  Frames(12);  // 0.54 s from the first hit
+  EXPECT_EQ(body.spriteArr[0]->color, first);
+  EXPECT_EQ(body.isBlinking, std::vector<bool>({false, false}));
+  Frames(25);  // nothing was left running
+  EXPECT_EQ(body.spriteArr[0]->color, first);
+}
+
+TEST_F(EffectsTest, ABasesFlashTurnsOpaqueRedThreeTimesInHalfASecond) {
+  const Color former{0.2f, 0.4f, 0.6f, 0.7f};
+  BodyComponent& body = Body(former, former);
+  body.Blink(1);
+  const SpriteRenderer& s = *body.spriteArr[0];
+  const Color back = former;
+  const Color seq[] = {Color::Red(), back, Color::Red(), back, Color::Red()};
+  for (int i = 0; i < 4; ++i) {
+    Frames(5);
+    ExpectColorNear(s.color, seq[i], "loop end");
+  }
+  Frames(6);
+  EXPECT_EQ(s.color, former.WithAlpha(1));
+}
+
+TEST_F(EffectsTest, EverySideTakesTheFirstAgesColours) {
+  dm->playerStage = 1;
+  dm->enemyStage = 1;
+  UnitController& ours = Spawn(UNIT_TYPE::WARRIOR, Melee(), {0, 0, 0});
+  UnitController& theirs = Spawn(UNIT_TYPE::ENEMY, Melee(), {0, 9, 0});
+  const StageConfig& first = data.stageConfig[0];
+  EXPECT_EQ(ours.bodyComponent->bodyPart->color, first.PlayerUnitColor);
+  EXPECT_EQ(ours.bodyComponent->weapon->color, Color::White());
+  EXPECT_EQ(theirs.bodyComponent->bodyPart->color, first.EnemyUnitColor);
+  EXPECT_EQ(theirs.bodyComponent->weapon->color, first.EnemyWeaponColor);
+}
+
+TEST_F(EffectsTest, AHitUnitBlinksAndABaseFlashes) {
+  UnitController& u = Spawn(UNIT_TYPE::WARRIOR, Melee(), {0, 0, 0}, {.trackingDistance = 0.1f});
+  TowerController& base = PlaceBase(TOWER_TYPE::ENEMY, {10, 0, 0});
+  Frames();
+  const Color unitColour = u.bodyComponent->bodyPart->color;
+  u.Damage(1);
+  base.Damage(1);
+  Frames(5);
+  ExpectColorNear(u.bodyComponent->bodyPart->color, unitColour.WithAlpha(0.5f), "unit");
+  ExpectColorNear(base.bodyComponent->spriteArr[0]->color, Color::Red(), "base");
+}
+
+// --- draw order -------------------------------------------------------------------------------
+
+TEST_F(EffectsTest, TheLowerGroundPointIsDrawnInFront) {
+  struct Case {
+    float y;
+    int order;
+  };
+  for (Case c :
+       {Case{0.5f, -500}, Case{-2.25f, 2250}, Case{0, 0}, Case{0.0015f, -1}, Case{-0.0015f, 2}})
+    EXPECT_EQ(SortUnit::OrderForGroundY(c.y), c.order) << c.y;
+}
+
+TEST_F(EffectsTest, SortUnitFollowsItsGroundPointEveryFrame) {
+  GameObject& unit = scene.CreateObject("sorted");
+  auto& group = unit.AddComponent<SortingGroup>();
+  GameObject& feet = scene.CreateObject("feet", &unit.transform());
+  feet.transform().SetLocalPosition({0, -0.5f, 0});
+  auto& sort = unit.AddComponent<SortUnit>();
+  sort.shadowTransform = &feet.transform();
+  sort.sortingGroup = &group;
+  unit.transform().SetPosition({3, 1, 0});
+  Frames();
+  EXPECT_EQ(group.sortingOrder, -500);
+  unit.transform().SetPosition({3, -1.75f, 0});
+  Frames();
+  EXPECT_EQ(group.sortingOrder, 2250);
+}
+
+// --- short-lived effects ----------------------------------------------------------------------
+
+TEST_F(EffectsTest, ASplatterStaysASecondThenFadesOutAndGoes) {
+  GameObject& copy = scene.Instantiate(*assets.Template("splatter"), {1, 1, 0}, Quat::Identity());
+  Ref<GameObject> splatter(copy);
+  const SpriteRenderer& sprite = *copy.GetComponent<SpriteRenderer>();
+  Frames(50);  // its start, then a second
+  EXPECT_EQ(sprite.color.a, 1);
+  Frames(13);  // a quarter second into the fade
+  EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f);
+  Frames(14);
+  EXPECT_FALSE(splatter);
+}
+
+TEST_F(EffectsTest, ABloodEffectGoesBackToThePoolAfterItsTime) {
+  ASSERT_EQ(pool->bloodVfxPools.size(), 3u);
+  ParticleSystem* vfx = pool->GetBloodVfx();
+  ASSERT_TRUE(vfx);
+  vfx->transform().SetPosition({4, 4, 0});
+  AutoDestroy& back = *vfx->gameObject().GetComponent<AutoDestroy>();
+  Frames(45);  // 0.9 s of its 1 s
+  EXPECT_TRUE(vfx->gameObject().activeSelf());
+  EXPECT_EQ(pool->bloodVfxPools.size(), 2u);
+  Frames(10);
+  EXPECT_FALSE(vfx->gameObject().activeSelf());
+  ASSERT_EQ(pool->bloodVfxPools.size(), 3u);
+  EXPECT_EQ(pool->bloodVfxPools.back().get(), vfx);
+  EXPECT_EQ(vfx->transform().parent(), pool->poolParent.get());
+  EXPECT_EQ(vfx->transform().localPosition(), Vec3(0, 0, 0));
+  // Each use counts its time afresh.
+  while (pool->bloodVfxPools.front().get() != vfx) pool->GetBloodVfx();
+  ASSERT_EQ(pool->GetBloodVfx(), vfx);
+  EXPECT_EQ(back.timer, 0);
+}
+
+TEST_F(EffectsTest, AOneShotEffectRemovesItselfAfterThreeSeconds) {
+  Ref<GameObject> boom(scene.Instantiate(*assets.Template("cannonExplosion")));
+  Frames(145);  // 2.9 s
+  EXPECT_TRUE(boom);
+  Frames(10);
+  EXPECT_FALSE(boom);
+}
+
+}  // namespace
+}  // namespace gh::battle_test
