@@ -97,9 +97,7 @@ class BattleFixture : public ::testing::Test {
     scene.Frame(0);  // the managers' start steps (the pool fills its lists)
   }
 
-  ~BattleFixture() override {
-    LayerMask::ResetLayerNames();
-  }
+  ~BattleFixture() override { LayerMask::ResetLayerNames(); }
 
   // --- the hand-made configuration -------------------------------------------------------------
 

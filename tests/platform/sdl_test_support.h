@@ -42,8 +42,7 @@ inline bool Near(Rgba got, Rgba want, int tolerance = 6) {
 }
 
 inline std::string Describe(Rgba c) {
-  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
-         ")";
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 }  // namespace gh::sdl::testing

@@ -278,8 +278,9 @@ void DrawHat(Pen& p, const Spec& s) {
     case Hat::Corinthian: {
       p.Box({1.5f, -1}, {9, 9}, 2, Shade(s.skin, 0.85f));
       // The crest first, riding on a ridge from brow to nape.
-      std::vector<Vec2> crest = ArcPoints({2, 22}, 15, 160, 10, 10);
-      for (auto it = crest.rbegin(); it != crest.rend(); ++it)
+      const std::vector<Vec2> arc = ArcPoints({2, 22}, 15, 160, 10, 10);
+      std::vector<Vec2> crest = arc;
+      for (auto it = arc.rbegin(); it != arc.rend(); ++it)
         crest.push_back({it->x * 0.85f + 0.3f, it->y * 0.7f + 9});
       p.Poly(crest, s.accent);
       p.Poly({{-9, 2}, {-10, 14}, {-6, 24}, {4, 28}, {13, 24}, {16, 14}, {15, 4}, {10, 2},

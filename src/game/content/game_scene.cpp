@@ -84,7 +84,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  music.music = true;
                  music.loop = true;
                  music.playOnAwake = true;
-                 music.clip = assets.Clip(kMusicClip);
+                 music.clip = assets.Clip(data.scene.audioManager.backgroundMusic);
                  audio.gameSound = sfx;
                  audio.backgroundMusic = music;
                  audio.soundList = {Ref<AudioSource>(sfx)};

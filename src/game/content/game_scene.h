@@ -27,9 +27,8 @@ struct GameServices {
   Haptics* haptics = nullptr;
 };
 
-// Ids of the scene's own assets, which no record names.
+// The id of the pooled blood splash, a scene asset that no record names.
 inline constexpr const char* kBloodVfxTemplate = "vfx.blood_splash";
-inline constexpr const char* kMusicClip = "music.main";
 
 struct GameSceneRefs {
   GameManager* gameManager = nullptr;

@@ -14,9 +14,24 @@ namespace gh::content {
 // `variant` picks one of a container's clips: the same sound, slightly changed.
 sound::SoundRecipe AttackSound(AttackSfx kind, int variant);
 sound::SoundRecipe ImpactSound(int kind, int variant);
-// An event or interface sound, chosen by the words in its id ("start_battle", "coin.drop",
-// "button.tab_down"...); a soft blip for words it does not know.
-sound::SoundRecipe EventSound(const std::string& id);
+// The event and interface sounds, one per clip of the sound record.
+enum class EventSfx {
+  StartBattle,
+  WinBattle,
+  Evolve,
+  BaseDestroyed,
+  TabButtonDown,
+  TabButtonUp,
+  BeveledButtonDown,
+  BeveledButtonUp,
+  CoinSpawn,
+  CoinDrop,
+  CoinFly,
+  CoinCollected,
+  CardUpgrade,
+  CardSummon,
+};
+sound::SoundRecipe EventSound(EventSfx kind, int variant);
 // Eight bars at 100 bpm, meant to loop under the whole game.
 sound::MusicPattern MainTheme();
 

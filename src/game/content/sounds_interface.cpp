@@ -1,6 +1,5 @@
 // Event and interface sounds: the battle horn, the fanfares, base destruction, coins, buttons
-// and cards. Chosen by the words in the clip's id, so a renamed or added clip still gets a
-// fitting sound.
+// and cards.
 #include <cmath>
 
 #include "game/content/sounds.h"
@@ -14,8 +13,6 @@ using sound::Filter;
 using sound::Layer;
 using sound::SoundRecipe;
 using sound::Waveform;
-
-bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
 
 float Note(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f); }
 
@@ -102,24 +99,39 @@ SoundRecipe CardUpgrade() {
 
 }  // namespace
 
-SoundRecipe EventSound(const std::string& id) {
-  if (Has(id, "start")) return Horn();
-  if (Has(id, "evolve")) return Fanfare(true);
-  if (Has(id, "win")) return Fanfare(false);
-  if (Has(id, "destroy") || Has(id, "explo") || Has(id, "boom")) return BaseDestroyed();
-  if (Has(id, "summon")) return CardSummon();
-  if (Has(id, "upgrade")) return CardUpgrade();
-  if (Has(id, "coin")) {
-    if (Has(id, "fly")) return Mix({Noise(0.08f, 0.12f, 0.6f, Filter::HighPass(1500, 4000))}, 0.35f, 28);
-    if (Has(id, "spawn")) return CoinDing(93, 0.35f);
-    if (Has(id, "drop")) return CoinDing(86, 0.55f);
-    int pick = Has(id, ".3") ? 91 : Has(id, ".2") ? 88 : 84;
-    return CoinDing(pick, 0.5f);
-  }
-  if (Has(id, "button") || Has(id, "click")) {
-    const bool up = Has(id, "up");
-    const bool beveled = Has(id, "bevel");
-    return Click(beveled ? (up ? 1500.0f : 1100.0f) : (up ? 2200.0f : 1600.0f), 0.5f);
+SoundRecipe EventSound(EventSfx kind, int variant) {
+  switch (kind) {
+    case EventSfx::StartBattle:
+      return Horn();
+    case EventSfx::WinBattle:
+      return Fanfare(false);
+    case EventSfx::Evolve:
+      return Fanfare(true);
+    case EventSfx::BaseDestroyed:
+      return BaseDestroyed();
+    case EventSfx::TabButtonDown:
+      return Click(1600, 0.5f);
+    case EventSfx::TabButtonUp:
+      return Click(2200, 0.5f);
+    case EventSfx::BeveledButtonDown:
+      return Click(1100, 0.5f);
+    case EventSfx::BeveledButtonUp:
+      return Click(1500, 0.5f);
+    case EventSfx::CoinSpawn:
+      return CoinDing(93 + variant, 0.35f);
+    case EventSfx::CoinDrop:
+      return CoinDing(86 + variant, 0.55f);
+    case EventSfx::CoinFly:
+      return Mix({Noise(0.08f, 0.12f, 0.6f, Filter::HighPass(1500, 4000))}, 0.35f, 28);
+    case EventSfx::CoinCollected: {
+      // A rising third on each clip, so a run of collections chimes up a scale.
+      static const int kSteps[] = {84, 88, 91, 96};
+      return CoinDing(kSteps[((variant % 4) + 4) % 4], 0.5f);
+    }
+    case EventSfx::CardUpgrade:
+      return CardUpgrade();
+    case EventSfx::CardSummon:
+      return CardSummon();
   }
   return Mix({Tone(Waveform::Triangle, 660, 880, 0.003f, 0.12f, 1)}, 0.4f, 29);
 }

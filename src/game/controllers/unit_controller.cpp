@@ -1,5 +1,8 @@
 #include "game/controllers/unit_controller.h"
 
+#include "game/managers/battle_stats.h"
+#include "game/managers/game_manager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -176,6 +179,7 @@ void UnitController::Die() {
       blood->transform().SetPosition(position + Vec3{0, 0.5f, 0});
   if (currentUnitType == UNIT_TYPE::ENEMY) {
     CountKill();
+    if (GameManager* gm = GameManager::instance; gm && gm->stats) ++gm->stats->enemiesKilled;
     if (unitConfig) DropCoin(position);
   }
   if (PoolManager* pool = battle::Pool()) {
