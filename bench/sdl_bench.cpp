@@ -3,6 +3,7 @@
 // elements (panels, filled bars, icons and texts).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace gh::sdl {
 namespace {
@@ -61,8 +63,8 @@ class BattleScene {
     for (int i = 0; i < count; ++i) {
       GameObject& o = scene_.CreateObject("unit");
       o.transform().SetPosition({rng.Range(-2.6f, 2.6f), rng.Range(-4.5f, 4.5f), 0});
-      // Half the army faces left, as the enemy does; some are knocked sideways.
-      o.transform().SetRotation(Quat::Euler(0, i % 2 ? 180.0f : 0.0f, float(i % 7) * 5.0f));
+      // Half the army faces left, as the enemy does; one in ten flies turned, as arrows do.
+      o.transform().SetRotation(Quat::Euler(0, i % 2 ? 180.0f : 0.0f, i % 10 ? 0.0f : 30.0f));
       auto& sr = o.AddComponent<SpriteRenderer>(sprites_[size_t(i % kSpriteKinds)]);
       sr.color = {1, rng.Range(0.6f, 1.0f), 1, rng.Range(0.7f, 1.0f)};
       sr.sortingLayerName = layers[i % 4];
@@ -102,11 +104,13 @@ class BattleScene {
   Text* counter_ = nullptr;
 };
 
-// One whole frame drawn and flushed into a canvas-sized surface. With Arg(1) one text changes
-// every frame, as a coin counter does, and is rasterised again.
+// One whole frame drawn and flushed into a surface: the canvas's full size, or the default
+// window's 540 × 960. With a first argument of 1 one text changes every frame, as a coin counter
+// does, and is rasterised again.
 void BM_SoftwareFrame500Sprites60Ui(benchmark::State& state) {
   BattleScene battle;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32));
+  const int height = int(state.range(1)), width = height * 9 / 16;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlRenderer draw(renderer.get(), battle.textures());
   draw.DrawFrame(battle.scene());  // uploads and first text renders out of the timing
@@ -123,7 +127,40 @@ void BM_SoftwareFrame500Sprites60Ui(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SoftwareFrame500Sprites60Ui)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame500Sprites60Ui)
+    ->Args({0, 1920})
+    ->Args({1, 1920})
+    ->Args({0, 960})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same frame through the window's own renderer (accelerated where the machine has one; under
+// the offscreen driver here, OpenGL on whatever the system provides), read back so the timing
+// includes the drawing itself.
+void BM_WindowFrame500Sprites60Ui(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  VideoOptions options;
+  options.width = 1080;
+  options.height = 1920;
+  options.allowOffscreen = true;
+  options.vsync = false;
+  std::string error;
+  auto video = SdlVideo::Open(options, &error);
+  if (!video) return state.SkipWithError(error.c_str());
+  BattleScene battle;
+  SdlRenderer draw(video->renderer(), battle.textures());
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  for (auto _ : state) {
+    draw.DrawFrame(battle.scene(), video->letterbox());
+    SDL_RenderReadPixels(video->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_RenderPresent(video->renderer());
+  }
+  state.SetLabel(video->rendererName());
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WindowFrame500Sprites60Ui)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The engine's share of that frame: sorting the world and walking the interface.
 void BM_CollectDrawLists500Sprites60Ui(benchmark::State& state) {

@@ -3,20 +3,18 @@
 // (wall time aside).
 #include <chrono>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <string>
 
 #include "app/battle_bot.h"
 #include "app/game_setup.h"
+#include "app/playable_game.h"
 #include "engine/culture.h"
 #include "engine/log.h"
-#include "engine/scene.h"
-#include "game/content/assets.h"
-#include "game/content/content.h"
-#include "game/content/game_scene.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
-#include "platform/services/haptics.h"
 
 namespace gh {
 namespace {
@@ -46,21 +44,23 @@ int Run(int argc, char** argv) {
   Culture::SetCurrent(Culture::FromEnvironment());
   auto wallStart = std::chrono::steady_clock::now();
 
-  Assets assets;
-  ContentTextures textures;
-  BuildContent(*setup.data, 1.0f, assets, textures);
+  std::unique_ptr<PlayableGame> built;
+  try {
+    built = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed,
+                                           setup.events.get(), setup.events.get());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", kSpec.program, e.what());
+    return kExitFailure;
+  }
+  PlayableGame& game = *built;
+  const GameSceneRefs& refs = game.refs();
 
-  NoHaptics haptics;
-  BattleStats stats;
-  GameServices services{setup.events.get(), setup.events.get(), &haptics};
-  Scene scene(options.seed);
-  GameSceneRefs refs = BuildGameScene(scene, *setup.data, *setup.prefs, assets, services);
-  refs.gameManager->stats = &stats;
-
-  BattleBot bot(scene, refs, options.policy, options.fps);
-  bot.Run(0);
-  refs.gameManager->LoadGame();
-  bot.Run(0.5);
+  BattleBot bot(game.scene(), refs, options.policy, options.fps);
+  game.Boot();
+  if (!game.FinishLoading(1.0f / float(options.fps))) {
+    std::fprintf(stderr, "%s: the loading screen never finished\n", kSpec.program);
+    return kExitFailure;
+  }
   for (int i = 0; i < options.battles; ++i) {
     if (!bot.PlayBattle()) {
       std::fprintf(stderr, "%s: battle %d did not end within an hour of play\n", kSpec.program,
@@ -71,7 +71,8 @@ int Run(int argc, char** argv) {
   setup.prefs->Flush();
   double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::puts(FiguresJson(bot.figures(), stats, *refs.dataManager, bot.simSeconds(), wall).c_str());
+  std::puts(
+      FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall).c_str());
   return kExitOk;
 }
 

@@ -29,8 +29,10 @@ inline const Built& BuiltContent() {
   static const std::unique_ptr<Built> built = [] {
     auto b = std::make_unique<Built>();
     const GameDataLoad& load = RealGameData();
-    if (!load) ADD_FAILURE() << load.error;
-    else BuildContent(*load.data, kDefaultPixelScale, b->assets, b->textures);
+    if (!load)
+      ADD_FAILURE() << load.error;
+    else
+      BuildContent(*load.data, kDefaultPixelScale, b->assets, b->textures);
     return b;
   }();
   return *built;

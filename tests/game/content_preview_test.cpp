@@ -77,9 +77,12 @@ void Composite(const DrawList& list, const Mat4& toScreen, const ContentTextures
       xs[i] = a * corners[i].x + b * corners[i].y + tx;
       ys[i] = c * corners[i].x + d * corners[i].y + ty;
     }
-    int x0 = int(std::floor(*std::min_element(xs, xs + 4))), x1 = int(std::ceil(*std::max_element(xs, xs + 4)));
-    int y0 = int(std::floor(*std::min_element(ys, ys + 4))), y1 = int(std::ceil(*std::max_element(ys, ys + 4)));
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, canvas.w), y1 = std::min(y1, canvas.h);
+    int x0 = int(std::floor(*std::min_element(xs, xs + 4))),
+        x1 = int(std::ceil(*std::max_element(xs, xs + 4)));
+    int y0 = int(std::floor(*std::min_element(ys, ys + 4))),
+        y1 = int(std::ceil(*std::max_element(ys, ys + 4)));
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, canvas.w),
+    y1 = std::min(y1, canvas.h);
     const art::Image* img = nullptr;
     if (item.sprite) {
       auto it = textures.find(item.sprite->texture);
@@ -105,7 +108,9 @@ void Composite(const DrawList& list, const Mat4& toScreen, const ContentTextures
   }
 }
 
-const char* PreviewDir() { return std::getenv("GRAVELHORN_CONTENT_PREVIEW"); }
+const char* PreviewDir() {
+  return std::getenv("GRAVELHORN_CONTENT_PREVIEW");
+}
 
 TEST(ContentPreview, WritesContactSheet) {
   if (!PreviewDir()) GTEST_SKIP() << "set GRAVELHORN_CONTENT_PREVIEW to a folder to look";
@@ -114,8 +119,7 @@ TEST(ContentPreview, WritesContactSheet) {
   std::vector<std::pair<std::string, const art::Image*>> items;
   for (const auto& [id, img] : built.textures) items.push_back({id, &img});
   // Rows of similar heights read best.
-  std::stable_sort(items.begin(), items.end(),
-                   [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.first < b.first; });
   int x = pad, y = pad, rowH = 0, width = 0;
   std::vector<std::pair<int, int>> at;
   for (auto& [id, img] : items) {
@@ -129,8 +133,8 @@ TEST(ContentPreview, WritesContactSheet) {
   std::ofstream index(std::string(PreviewDir()) + "/sheet.txt");
   for (size_t i = 0; i < items.size(); ++i) {
     const art::Image& img = *items[i].second;
-    index << items[i].first << " at " << at[i].first << "," << at[i].second << " " << img.w
-          << "x" << img.h << "\n";
+    index << items[i].first << " at " << at[i].first << "," << at[i].second << " " << img.w << "x"
+          << img.h << "\n";
     for (int py = 0; py < img.h; ++py)
       for (int px = 0; px < img.w; ++px) {
         bool check = ((px / 8) + (py / 8)) % 2;
@@ -189,7 +193,8 @@ TEST(ContentPreview, WritesBattlePictures) {
           u.transform().Rotate(Quat::Euler(0, 180, 0));
         }
         poses.push_back({u.GetComponent<UnitPose>(), i % 2 == 0});
-        if (side == 1 && i == 0) u.GetComponent<UnitController>()->hpBar->gameObject().SetActive(false);
+        if (side == 1 && i == 0)
+          u.GetComponent<UnitController>()->hpBar->gameObject().SetActive(false);
       }
     }
     for (const auto& [id, cfg] : data.unitConfigs) {
@@ -204,7 +209,8 @@ TEST(ContentPreview, WritesBattlePictures) {
       shot.GetComponent<Projectile>()->SetEnabled(false);
     }
     scene.Frame(0.016f);
-    GameObject& boom = scene.Instantiate(*built.assets.Template(data.gameConfig.cannonExplosionPrefab));
+    GameObject& boom =
+        scene.Instantiate(*built.assets.Template(data.gameConfig.cannonExplosionPrefab));
     boom.transform().SetPosition({0.6f, 0.5f, 0});
     scene.Frame(0.016f);
     scene.Frame(0.1f);
@@ -218,6 +224,77 @@ TEST(ContentPreview, WritesBattlePictures) {
     Canvas canvas(1080, 1920, Color(0, 0, 0, 1));
     Composite(CollectSprites(scene), camera.WorldToScreenMatrix(), built.textures, canvas);
     EXPECT_TRUE(canvas.Save(std::string(PreviewDir()) + "/battle_" + std::to_string(a) + ".png"));
+  }
+}
+
+// Each unit through its attack (eight moments, the blow at the fifth or sixth) and a stride.
+TEST(ContentPreview, WritesPoseStrips) {
+  if (!PreviewDir()) GTEST_SKIP() << "set GRAVELHORN_CONTENT_PREVIEW to a folder to look";
+  const auto& built = testing::BuiltContent();
+  const GameData& data = built.data();
+  Scene scene;
+  const int columns = 10;
+  const float cellW = 1.9f, cellH = 1.8f;
+  int row = 0;
+  std::vector<std::pair<UnitPose*, int>> poses;
+  for (const auto& [key, cfg] : data.unitConfigs) {
+    for (int col = 0; col < columns; ++col) {
+      GameObject& u = scene.Instantiate(*built.assets.Template(cfg->unitPrefab));
+      u.transform().SetPosition({0.6f + cellW * float(col), -cellH * float(row + 1) + 0.3f, 0});
+      auto* body = u.GetComponent<BodyComponent>();
+      if (body->bodyPart) body->bodyPart->color = data.stageConfig[0].PlayerUnitColor;
+      u.GetComponent<UnitController>()->hpBar->gameObject().SetActive(false);
+      poses.push_back({u.GetComponent<UnitPose>(), col});
+    }
+    ++row;
+  }
+  scene.Frame(0.016f);
+  for (auto [pose, col] : poses) {
+    if (col < 8)
+      pose->Apply(Animator::State::kAttack, float(col) / 7.0f, 0);
+    else
+      pose->Apply(Animator::State::kWalk, float(col - 8) * 0.25f + 0.25f, 0);
+  }
+  const float ppu = 60;
+  Canvas canvas(int(cellW * ppu * columns), int(cellH * ppu * float(row)),
+                Color(0.8f, 0.82f, 0.78f, 1));
+  Mat4 toScreen = Mat4::TRS({0, float(canvas.h), 0}, Quat::Identity(), {ppu, ppu, 1});
+  Composite(CollectSprites(scene), toScreen, built.textures, canvas);
+  std::ofstream index(std::string(PreviewDir()) + "/poses.txt");
+  for (const auto& [key, cfg] : data.unitConfigs) index << key << "\n";
+  EXPECT_TRUE(canvas.Save(std::string(PreviewDir()) + "/poses.png"));
+}
+
+// Every clip as a WAV file, to listen to or to measure (sox clip.wav -n stat).
+TEST(ContentPreview, WritesClips) {
+  if (!PreviewDir()) GTEST_SKIP() << "set GRAVELHORN_CONTENT_PREVIEW to a folder to listen";
+  const auto& built = testing::BuiltContent();
+  std::vector<std::string> ids;
+  const SfxConfig& sfx = built.data().soundConfig;
+  for (const auto& c : sfx.HitSfxContainers) ids.insert(ids.end(), c.Clips.begin(), c.Clips.end());
+  for (const auto& c : sfx.ImpactSfxContainers)
+    ids.insert(ids.end(), c.Clips.begin(), c.Clips.end());
+  for (const auto* list :
+       {&sfx.BaseDestroyedClips, &sfx.CoinSpawn, &sfx.CoinDrop, &sfx.CoinFly, &sfx.CoinCollected})
+    ids.insert(ids.end(), list->begin(), list->end());
+  for (const auto* id :
+       {&sfx.StartBattle, &sfx.WinBattle, &sfx.Evolve, &sfx.BeveledButtonDown, &sfx.BeveledButtonUp,
+        &sfx.TabButtonDown, &sfx.TabButtonUp, &sfx.CardUpgrade, &sfx.CardSummon,
+        &built.data().scene.audioManager.backgroundMusic})
+    ids.push_back(*id);
+  for (const std::string& id : ids) {
+    auto clip = built.assets.Clip(id);
+    ASSERT_TRUE(clip) << id;
+    std::ofstream f(std::string(PreviewDir()) + "/" + id + ".wav", std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t bytes = uint32_t(clip->samples.size() * 2);
+    f.write("RIFF", 4), u32(36 + bytes), f.write("WAVEfmt ", 8), u32(16), u16(1);
+    u16(uint16_t(clip->channels)), u32(uint32_t(clip->sampleRate));
+    u32(uint32_t(clip->sampleRate * clip->channels * 2)), u16(uint16_t(clip->channels * 2)),
+        u16(16);
+    f.write("data", 4), u32(bytes);
+    f.write(reinterpret_cast<const char*>(clip->samples.data()), std::streamsize(bytes));
   }
 }
 

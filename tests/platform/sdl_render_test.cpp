@@ -17,8 +17,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -170,6 +172,17 @@ class SdlRenderTest : public ::testing::Test {
     RectTransform& faded = AddRect("faded", {800, 1100}, {160, 160});
     faded.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     faded.gameObject().AddComponent<Image>();
+
+    // Buttons look their state: one switched off, one held down.
+    RectTransform& off = AddRect("disabled", {930, 800}, {100, 100});
+    off.gameObject().AddComponent<Image>();
+    off.gameObject().AddComponent<Button>().interactable = false;
+    RectTransform& held = AddRect("pressed", {1010, 950}, {100, 100});
+    held.gameObject().AddComponent<Image>();
+    held.gameObject().AddComponent<Button>();
+    scene_.CreateObject("events").AddComponent<EventSystem>();
+    scene_.input().PushPointer({PointerEvent::Kind::kDown, {1010, 950}});
+    scene_.Frame(0.001f);
   }
 
   SurfacePtr Render(int w = 1080, int h = 1920) {
@@ -243,6 +256,8 @@ std::vector<PixelCase> InterfaceCases() {
       {"raw image, left: the whole texture", {400, 1100}, kRed},
       {"raw image, right", {500, 1100}, kGreen},
       {"white at half alpha under a canvas group", {800, 1100}, {128, 153, 179}},
+      {"a disabled button: grey at half alpha", {930, 800}, {100, 125, 150}},
+      {"a pressed button: grey", {1010, 950}, {199, 199, 199}},
   };
 }
 
@@ -304,7 +319,10 @@ TEST_F(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
   const std::string path =
       (std::filesystem::path(::testing::TempDir()) / "gravelhorn_sdl_render_test.png").string();
   std::string error;
+  // Without any display or video driver: the headless driver takes screenshots anywhere.
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   ASSERT_TRUE(SaveScreenshotPng(scene_, TexturesFromMap(images_), path, &error)) << error;
+  testing::UseHeadlessDrivers();
   SurfacePtr loaded(IMG_Load(path.c_str()));
   ASSERT_TRUE(loaded) << IMG_GetError();
   EXPECT_EQ(loaded->w, 1080);
@@ -312,6 +330,12 @@ TEST_F(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   ASSERT_TRUE(rgba);
   ExpectPixels(rgba.get(), {WorldCases()[0], InterfaceCases()[0]});
+  // And as a square window shows it, to look at.
+  const std::string square =
+      (std::filesystem::path(::testing::TempDir()) / "gravelhorn_sdl_render_test_square.png")
+          .string();
+  EXPECT_TRUE(SaveScreenshotPng(scene_, TexturesFromMap(images_), square, &error, {1000, 1000}))
+      << error;
 
   EXPECT_FALSE(
       SaveScreenshotPng(scene_, TexturesFromMap(images_), "/nonexistent-dir/x.png", &error));
@@ -319,7 +343,7 @@ TEST_F(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
   EXPECT_FALSE(RenderToSurface(scene_, TexturesFromMap(images_), {0, 100}, &error));
 }
 
-TEST_F(SdlRenderTest, AnOffscreenWindowDrawsTheSameAndCapturesAFrame) {
+TEST_F(SdlRenderTest, AWindowWithoutADisplayDrawsTheSameAndCapturesAFrame) {
   std::string error;
   VideoOptions options;
   options.width = 900;
@@ -352,6 +376,10 @@ TEST_F(SdlRenderTest, AnOffscreenWindowDrawsTheSameAndCapturesAFrame) {
 }
 
 TEST(SdlVideo, RefusesAnInvisibleDriverUnlessAskedFor) {
+  for (const char* invisible : {"offscreen", "dummy"})
+    EXPECT_TRUE(IsInvisibleVideoDriver(invisible));
+  for (const char* shown : {"x11", "wayland", "KMSDRM"})
+    EXPECT_FALSE(IsInvisibleVideoDriver(shown));
   testing::UseHeadlessDrivers();
   std::string error;
   EXPECT_FALSE(SdlVideo::Open({}, &error));

@@ -13,9 +13,10 @@
 
 namespace gh::sdl::testing {
 
-// Before any SDL subsystem starts: no test may need a display or a sound card.
+// Before any SDL subsystem starts: no test may need a display or a sound card. The dummy video
+// driver keeps windows in memory and loads no system graphics library.
 inline void UseHeadlessDrivers() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

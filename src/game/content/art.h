@@ -44,7 +44,17 @@ void DrawEffects(SpriteBook& book);
 
 // ---- projectiles --------------------------------------------------------------------------
 
-enum class ProjectileKind { Stone, Arrow, Bolt, Fireball, MusketBall, Cannonball, Laser, Quantum, Orb };
+enum class ProjectileKind {
+  Stone,
+  Arrow,
+  Bolt,
+  Fireball,
+  MusketBall,
+  Cannonball,
+  Laser,
+  Quantum,
+  Orb
+};
 // From the words in the template's id ("projectile.arrow"); Orb when none matches.
 ProjectileKind ProjectileKindOf(const std::string& templateId);
 // The sprite's id. The picture points up (+y), its flight direction.
@@ -60,9 +70,9 @@ std::string DrawBase(AgeStyle style, bool enemy, SpriteBook& book);
 
 struct MapPiece {
   std::string sprite;
-  Vec2 position;          // world units from the map's origin
-  Vec2 scale{1, 1};       // stretched pieces (sky, deep ground) are small textures
-  int order = 0;          // on the "Background" sorting layer
+  Vec2 position;     // world units from the map's origin
+  Vec2 scale{1, 1};  // stretched pieces (sky, deep ground) are small textures
+  int order = 0;     // on the "Background" sorting layer
 };
 std::vector<MapPiece> DrawMap(AgeStyle style, SpriteBook& book);
 

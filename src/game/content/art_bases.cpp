@@ -1,6 +1,7 @@
 // The strongholds of both sides in every age. Each is drawn facing right (the enemy's is
 // mirrored by the game): a player's and an enemy's differ in build and carry their side's colour
-// on banners and lights. The ground is at y -50 design units, the front face near x 150.
+// on banners and lights. The ground is at y -50 design units, the front face near x 150 of the
+// drawing frame, which is shown a quarter larger (the face then at x 187).
 #include <cmath>
 
 #include "game/content/art.h"
@@ -28,8 +29,7 @@ void Flag(Pen& p, Vec2 foot, float height, Color cloth, bool pennant = false) {
 }
 
 void Crenels(Pen& p, float x0, float x1, float y, float size, Paint paint) {
-  for (float x = x0; x + size <= x1 + 0.1f; x += size * 2)
-    p.Rect({x, y}, {size, size}, paint);
+  for (float x = x0; x + size <= x1 + 0.1f; x += size * 2) p.Rect({x, y}, {size, size}, paint);
 }
 
 void Bricks(Pen& p, float x0, float x1, float y0, float y1, float rowH, Color line) {
@@ -51,7 +51,8 @@ void StonePlayer(Pen& p) {
   // The hut of hides under its thatch.
   p.Rect({10, kGround}, {100, 75}, Grad{{0, 25}, {0, kGround}, Hex(0xd8b07a), Hex(0xa87a48)});
   p.Poly({{0, 20}, {122, 20}, {60, 118}}, Grad{{60, 118}, {60, 20}, Hex(0xe8c870), Hex(0xb08a3a)});
-  for (float x : {28.0f, 48.0f, 72.0f, 94.0f}) p.Line({x, 24}, {60 + (x - 60) * 0.3f, 100}, 1.5f, Hex(0x8a6a2a));
+  for (float x : {28.0f, 48.0f, 72.0f, 94.0f})
+    p.Line({x, 24}, {60 + (x - 60) * 0.3f, 100}, 1.5f, Hex(0x8a6a2a));
   p.Poly({{42, kGround}, {42, -10}, {60, 4}, {78, -10}, {78, kGround}}, Hex(0x3a2616));
   // The palisade and the banner of hide.
   for (float x : {118.0f, 132.0f, 146.0f})
@@ -107,14 +108,16 @@ void BronzePlayer(Pen& p) {
 void BronzeEnemy(Pen& p) {
   const Color sand = Hex(0xd8ad70), sandDark = Hex(0xa07840);
   // An obelisk behind, then the two towers of the gate.
-  p.Poly({{60, 120}, {84, 120}, {80, 250}, {72, 262}, {64, 250}}, Grad{{0, 262}, {0, 120}, sand, sandDark});
+  p.Poly({{60, 120}, {84, 120}, {80, 250}, {72, 262}, {64, 250}},
+         Grad{{0, 262}, {0, 120}, sand, sandDark});
   p.Poly({{64, 250}, {80, 250}, {72, 262}}, kGold, kThinInk);
   for (float x0 : {-40.0f, 80.0f}) {
     p.Poly({{x0, kGround}, {x0 + 70, kGround}, {x0 + 58, 180}, {x0 + 12, 180}},
            Grad{{0, 180}, {0, kGround}, sand, sandDark});
     p.Rect({x0 + 8, 180}, {54, 10}, sandDark);
     p.Rect({x0 + 24, 40}, {22, 110}, kEnemySide);
-    for (float y : {60.0f, 90.0f, 120.0f}) p.Line({x0 + 28, y}, {x0 + 42, y}, 2, Shade(kEnemySide, 0.6f));
+    for (float y : {60.0f, 90.0f, 120.0f})
+      p.Line({x0 + 28, y}, {x0 + 42, y}, 2, Shade(kEnemySide, 0.6f));
   }
   p.Rect({30, kGround}, {50, 100}, Hex(0x3a2616));
   p.Rect({22, 50}, {66, 20}, Grad{{0, 70}, {0, 50}, sand, sandDark});
@@ -129,7 +132,8 @@ void IronPlayer(Pen& p) {
   // The keep: a round tower under a roof in the side's colour.
   p.Rect({10, 60}, {90, 150}, Grad{{10, 0}, {100, 0}, stone, stoneDark});
   Crenels(p, 10, 100, 210, 12, stone);
-  p.Poly({{0, 210}, {110, 210}, {55, 275}}, Grad{{55, 275}, {55, 210}, Mix(kPlayerSide, kWhite, 0.3f), kPlayerSide});
+  p.Poly({{0, 210}, {110, 210}, {55, 275}},
+         Grad{{55, 275}, {55, 210}, Mix(kPlayerSide, kWhite, 0.3f), kPlayerSide});
   p.Box({55, 160}, {14, 26}, 6, Hex(0x2a2a34));
   Flag(p, {55, 272}, 0, kPlayerSide);
   // The curtain wall and its gate.
@@ -147,14 +151,16 @@ void IronEnemy(Pen& p) {
   const Color basalt = Hex(0x6a6874), basaltDark = Hex(0x3c3a44);
   for (float x0 : {-20.0f, 70.0f}) {
     p.Rect({x0, 40}, {60, 180}, Grad{{x0, 0}, {x0 + 60, 0}, basalt, basaltDark});
-    for (float x = x0; x < x0 + 60; x += 15) p.Poly({{x, 220}, {x + 15, 220}, {x + 7.5f, 244}}, basaltDark);
+    for (float x = x0; x < x0 + 60; x += 15)
+      p.Poly({{x, 220}, {x + 15, 220}, {x + 7.5f, 244}}, basaltDark);
     p.Box({x0 + 30, 170}, {12, 20}, 3, Hex(0xff5a2a), kInk);
   }
   p.Rect({-40, kGround}, {190, 120}, Grad{{0, 70}, {0, kGround}, basalt, basaltDark});
   Bricks(p, -40, 150, kGround, 70, 20, basaltDark);
   for (float x = -40; x < 150; x += 19) p.Poly({{x, 70}, {x + 10, 70}, {x + 5, 88}}, basaltDark);
   p.Rect({80, kGround}, {50, 80}, Hex(0x1c1a20));
-  for (float x : {86.0f, 98.0f, 110.0f, 122.0f}) p.Line({x, kGround + 4}, {x, 28}, 2.4f, kSteelDark);
+  for (float x : {86.0f, 98.0f, 110.0f, 122.0f})
+    p.Line({x, kGround + 4}, {x, 28}, 2.4f, kSteelDark);
   for (float y : {-30.0f, -5.0f, 20.0f}) p.Line({82, y}, {128, y}, 2.4f, kSteelDark);
   p.Rect({0, 0}, {26, 60}, kEnemySide);
   p.Poly({{0, 0}, {13, -12}, {26, 0}}, kEnemySide);
@@ -175,7 +181,8 @@ void PowderPlayer(Pen& p) {
   p.Poly({{-40, 150}, {100, 150}, {80, 185}, {-20, 185}}, Hex(0x5a6a7a));
   for (float x : {-6.0f, 34.0f}) p.Rect({x, 96}, {18, 24}, Hex(0xf2e6b0));
   // The sloped bastion wall with its guns.
-  p.Poly({{-40, kGround}, {150, kGround}, {122, 70}, {-40, 70}}, Grad{{0, 70}, {0, kGround}, stone, stoneDark});
+  p.Poly({{-40, kGround}, {150, kGround}, {122, 70}, {-40, 70}},
+         Grad{{0, 70}, {0, kGround}, stone, stoneDark});
   p.Rect({-40, 70}, {166, 10}, stoneDark);
   Gun(p, {126, 40});
   Gun(p, {140, 0});
@@ -212,7 +219,8 @@ void PowderEnemy(Pen& p) {
 
 void FuturePlayer(Pen& p) {
   const Color hull = Hex(0xe8eef4), hullDark = Hex(0x9aa6b4);
-  p.Ellipse({50, 90}, {120, 150}, Glow{{50, 90}, 150, kCyan.WithAlpha(0.05f), kCyan.WithAlpha(0.32f)},
+  p.Ellipse({50, 90}, {120, 150},
+            Glow{{50, 90}, 150, kCyan.WithAlpha(0.05f), kCyan.WithAlpha(0.32f)},
             Stroke{kCyan.WithAlpha(0.7f), 2});
   p.Poly({{10, kGround}, {100, kGround}, {84, 170}, {62, 220}, {48, 220}, {26, 170}},
          Grad{{10, 0}, {100, 0}, hull, hullDark});
@@ -228,7 +236,13 @@ void FuturePlayer(Pen& p) {
 
 void FutureEnemy(Pen& p) {
   const Color hull = Hex(0x3a3640), hullDark = Hex(0x1c1a20), red = Hex(0xff3a3a);
-  p.Poly({{-40, kGround}, {150, kGround}, {120, 80}, {90, 150}, {70, 250}, {50, 150}, {0, 120},
+  p.Poly({{-40, kGround},
+          {150, kGround},
+          {120, 80},
+          {90, 150},
+          {70, 250},
+          {50, 150},
+          {0, 120},
           {-40, 60}},
          Grad{{-40, 0}, {150, 0}, hull, hullDark});
   for (Vec2 s : {Vec2(0, 120), Vec2(90, 150), Vec2(120, 80)})
@@ -245,14 +259,22 @@ void FutureEnemy(Pen& p) {
 
 std::string DrawBase(AgeStyle style, bool enemy, SpriteBook& book) {
   static const char* kNames[] = {"stone", "bronze", "iron", "powder", "future"};
-  std::string id = std::string("base.") + kNames[int(style)] + (enemy ? ".enemy" : ".player") +
-                   ".picture";
+  std::string id =
+      std::string("base.") + kNames[int(style)] + (enemy ? ".enemy" : ".player") + ".picture";
   using Draw = void (*)(Pen&);
-  static const Draw kDraw[][2] = {{StonePlayer, StoneEnemy},   {BronzePlayer, BronzeEnemy},
-                                  {IronPlayer, IronEnemy},     {PowderPlayer, PowderEnemy},
+  static const Draw kDraw[][2] = {{StonePlayer, StoneEnemy},
+                                  {BronzePlayer, BronzeEnemy},
+                                  {IronPlayer, IronEnemy},
+                                  {PowderPlayer, PowderEnemy},
                                   {FuturePlayer, FutureEnemy}};
   Draw draw = kDraw[int(style)][enemy ? 1 : 0];
-  book.Add(id, {-80, -62}, {180, 290}, [draw](Pen& p) { draw(p); });
+  // Drawn on a 200-unit frame and shown a quarter larger, its ground kept at y -50.
+  constexpr float k = 1.25f, lift = kGround * (1 - k);
+  book.Add(id, Vec2(-80, -62) * k + Vec2(0, lift), Vec2(180, 290) * k + Vec2(0, lift),
+           [draw](Pen& p) {
+             Pen scaled = p.Moved({0, lift}).Scaled(k);
+             draw(scaled);
+           });
   return id;
 }
 

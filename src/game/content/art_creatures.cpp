@@ -46,8 +46,8 @@ class Builder {
     return prefix_ + part;
   }
   // A part placed in design units of the unscaled unit.
-  void Part(std::string name, std::string sprite, std::string parent, Vec2 designPos,
-            float degrees, int order, PartTint tint, Motion motion) {
+  void Part(std::string name, std::string sprite, std::string parent, Vec2 designPos, float degrees,
+            int order, PartTint tint, Motion motion) {
     look_.parts.push_back({std::move(name), std::move(sprite), std::move(parent),
                            designPos * (k_ / 100.0f), degrees, order, tint, motion});
   }
@@ -66,7 +66,8 @@ class Builder {
 void BearLeg(Pen& p) {
   p.Poly({{-11, 6}, {11, 6}, {10, -30}, {12, -42}, {-9, -42}, {-9, -28}},
          Grad{{0, 6}, {0, -42}, kFur, kFurDark});
-  for (float x : {-4.0f, 2.0f, 8.0f}) p.Poly({{x, -42}, {x + 5, -42}, {x + 6, -46}}, kWhite, kThinInk);
+  for (float x : {-4.0f, 2.0f, 8.0f})
+    p.Poly({{x, -42}, {x + 5, -42}, {x + 6, -46}}, kWhite, kThinInk);
 }
 
 UnitLook Bear(const UnitKind& kind, SpriteBook& book) {
@@ -161,8 +162,8 @@ UnitLook Chariot(const UnitKind& kind, SpriteBook& book) {
     p.Circle({-40, 44}, 9, kClothDark);
     p.Circle({-40, 44}, 4, kCloth, std::nullopt);
   });
-  std::string wheel = b.Sprite("wheel", {-30, -30}, {30, 30},
-                               [](Pen& p) { Wheel(p, 26, kWoodLight, kBronze); });
+  std::string wheel =
+      b.Sprite("wheel", {-30, -30}, {30, 30}, [](Pen& p) { Wheel(p, 26, kWoodLight, kBronze); });
   std::string driver = b.Sprite("driver", {-20, -4}, {24, 70}, [](Pen& p) {
     const Color skin = Hex(0xd09a6c);
     p.Poly({{-12, 0}, {12, 0}, {13, 34}, {8, 40}, {-10, 40}, {-13, 30}}, Hex(0xe6dcc4));
@@ -212,7 +213,8 @@ UnitLook Chariot(const UnitKind& kind, SpriteBook& book) {
 void DragonLeg(Pen& p) {
   p.Poly({{-9, 6}, {9, 6}, {7, -22}, {9, -36}, {-6, -36}, {-7, -20}},
          Grad{{0, 6}, {0, -36}, Hex(0x9c8a70), Hex(0x6c5c48)});
-  for (float x : {-4.0f, 2.0f, 8.0f}) p.Poly({{x, -36}, {x + 5, -36}, {x + 7, -41}}, kWhite, kThinInk);
+  for (float x : {-4.0f, 2.0f, 8.0f})
+    p.Poly({{x, -36}, {x + 5, -36}, {x + 7, -41}}, kWhite, kThinInk);
 }
 
 void DragonWing(Pen& p) {
@@ -235,14 +237,20 @@ UnitLook Dragon(const UnitKind& kind, SpriteBook& book) {
     // Tail, body, neck and head as one silhouette.
     p.Poly({{-40, 70}, {-80, 60}, {-118, 38}, {-96, 50}, {-70, 44}, {-36, 48}}, kClothShade);
     p.Poly({{-118, 38}, {-108, 30}, {-112, 46}}, kClothDark);
-    Blobs(p, {{{-4, 60}, {46, 25}}, {{38, 84}, {12, 26}, -30}, {{70, 112}, {17, 12}, -12},
-              {{88, 106}, {14, 7}, -18}},
+    Blobs(p,
+          {{{-4, 60}, {46, 25}},
+           {{38, 84}, {12, 26}, -30},
+           {{70, 112}, {17, 12}, -12},
+           {{88, 106}, {14, 7}, -18}},
           scales);
     p.Ellipse({-4, 48}, {36, 10}, kCloth, std::nullopt);
-    for (int i = 0; i < 5; ++i) p.Line({-30 + 14.0f * float(i), 40}, {-28 + 14.0f * float(i), 54}, 1.4f, kClothShade);
+    for (int i = 0; i < 5; ++i)
+      p.Line({-30 + 14.0f * float(i), 40}, {-28 + 14.0f * float(i), 54}, 1.4f, kClothShade);
     for (int i = 0; i < 6; ++i) {
       float x = -40 + 13.0f * float(i);
-      p.Poly({{x, 82 + 1.5f * float(i)}, {x + 6, 94 + 2.0f * float(i)}, {x + 11, 83 + 1.5f * float(i)}},
+      p.Poly({{x, 82 + 1.5f * float(i)},
+              {x + 6, 94 + 2.0f * float(i)},
+              {x + 11, 83 + 1.5f * float(i)}},
              kClothDark, kThinInk);
     }
     p.Poly({{62, 122}, {52, 134}, {66, 124}}, kWhite, kThinInk);  // horns
@@ -306,10 +314,11 @@ UnitLook Cannon(const UnitKind& kind, SpriteBook& book) {
     for (float x : {-10.0f, 8.0f, 24.0f}) p.Circle({x, 42}, 2.2f, kClothDeep, std::nullopt);
     p.Line({-80, 4}, {-40, 19}, 2.4f, kClothDark);
   });
-  std::string wheel = b.Sprite("wheel", {-36, -36}, {36, 36},
-                               [](Pen& p) { Wheel(p, 31, kWoodLight, kIron); });
+  std::string wheel =
+      b.Sprite("wheel", {-36, -36}, {36, 36}, [](Pen& p) { Wheel(p, 31, kWoodLight, kIron); });
   std::string barrel = b.Sprite("barrel", {-44, -16}, {84, 16}, [](Pen& p) {
-    p.Poly({{-30, 10}, {64, 7}, {64, -7}, {-30, -10}}, Grad{{0, 10}, {0, -10}, kBronzeLight, kBronzeDark});
+    p.Poly({{-30, 10}, {64, 7}, {64, -7}, {-30, -10}},
+           Grad{{0, 10}, {0, -10}, kBronzeLight, kBronzeDark});
     p.Box({70, 0}, {14, 18}, 4, kBronze);
     p.Box({-30, 0}, {8, 22}, 3, kBronze);
     p.Circle({-38, 0}, 5, kBronze);
@@ -465,8 +474,8 @@ UnitLook Mech(const UnitKind& kind, SpriteBook& book) {
 }  // namespace
 
 bool IsCreature(const std::string& key) {
-  return key == "cave_bear" || key == "war_chariot" || key == "dragon" ||
-         key == "field_cannon" || key == "mind_lord" || key == "mech_walker";
+  return key == "cave_bear" || key == "war_chariot" || key == "dragon" || key == "field_cannon" ||
+         key == "mind_lord" || key == "mech_walker";
 }
 
 UnitLook DrawCreature(const UnitKind& kind, SpriteBook& book) {

@@ -20,11 +20,10 @@ void BarPiece(SpriteBook& book, const char* id, float w, float h, float border, 
 
 void BarFill(SpriteBook& book, const char* id, float w, float h) {
   book.Add(id, {0, -h * 0.5f}, {w, h * 0.5f}, [w, h](Pen& p) {
-    p.Rect({0, -h * 0.5f}, {w, h}, Grad{{0, h * 0.5f}, {0, -h * 0.5f}, Color::White(),
-                                        Color(0.78f, 0.78f, 0.78f, 1)},
+    p.Rect({0, -h * 0.5f}, {w, h},
+           Grad{{0, h * 0.5f}, {0, -h * 0.5f}, Color::White(), Color(0.78f, 0.78f, 0.78f, 1)},
            std::nullopt, h * 0.35f);
-    p.Line({h * 0.4f, h * 0.18f}, {w - h * 0.4f, h * 0.18f}, h * 0.16f,
-           Color(1, 1, 1, 0.6f));
+    p.Line({h * 0.4f, h * 0.18f}, {w - h * 0.4f, h * 0.18f}, h * 0.16f, Color(1, 1, 1, 0.6f));
   });
 }
 
@@ -40,8 +39,7 @@ void DrawEffects(SpriteBook& book) {
              std::nullopt);
   });
   book.Add(fx::kPuff, {-20, -20}, {20, 20}, [](Pen& p) {
-    p.Circle({0, 0}, 19, Glow{{0, 0}, 19, Color(1, 1, 1, 0.95f), Color(1, 1, 1, 0)},
-             std::nullopt);
+    p.Circle({0, 0}, 19, Glow{{0, 0}, 19, Color(1, 1, 1, 0.95f), Color(1, 1, 1, 0)}, std::nullopt);
   });
   book.Add(fx::kSpark, {-10, -10}, {10, 10}, [](Pen& p) {
     p.Poly(StarPoints({0, 0}, 9, 3, 4), Color::White(), std::nullopt);

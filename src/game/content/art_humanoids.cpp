@@ -117,8 +117,8 @@ void DrawLeg(Pen& p, const Spec& s) {
 
 std::vector<Vec2> TorsoOutline(float g, float hem) {
   const float w1 = 12 * g, w2 = 14 * g;
-  return {{-w1, hem}, {w1 + 1, hem},   {w2 + 2, 58},     {w2, 70},
-          {w2 - 5, 75}, {-w2 + 3, 75}, {-w2 - 1, 70},    {-w2 - 1, 58}};
+  return {{-w1, hem},   {w1 + 1, hem}, {w2 + 2, 58},  {w2, 70},
+          {w2 - 5, 75}, {-w2 + 3, 75}, {-w2 - 1, 70}, {-w2 - 1, 58}};
 }
 
 void DrawShield(Pen& p, const Spec& s) {
@@ -132,7 +132,10 @@ void DrawShield(Pen& p, const Spec& s) {
            kClothDark);
   } else if (s.shield == Shield::Kite) {
     Vec2 c(11 * g, 52);
-    p.Poly({{c.x - 12, c.y + 16}, {c.x + 12, c.y + 16}, {c.x + 11, c.y}, {c.x, c.y - 22},
+    p.Poly({{c.x - 12, c.y + 16},
+            {c.x + 12, c.y + 16},
+            {c.x + 11, c.y},
+            {c.x, c.y - 22},
             {c.x - 11, c.y}},
            Grad{{c.x - 10, 0}, {c.x + 10, 0}, kCloth, kClothShade});
     p.Line({c.x, c.y + 13}, {c.x, c.y - 16}, 4, kClothDark);
@@ -160,7 +163,8 @@ void DrawBody(Pen& p, const Spec& s) {
     }
     case Torso::Tunic: {
       p.Poly({{-15 * g, 28}, {16 * g, 28}, {12 * g, 46}, {-11 * g, 46}}, kClothShade);
-      for (float x : {-8.0f, -2.0f, 4.0f, 10.0f}) p.Line({x * g, 30}, {x * g * 0.8f, 44}, 1.4f, kClothDark);
+      for (float x : {-8.0f, -2.0f, 4.0f, 10.0f})
+        p.Line({x * g, 30}, {x * g * 0.8f, 44}, 1.4f, kClothDark);
       p.Poly(TorsoOutline(g, 44), cloth);
       p.Box({1, 46}, {26 * g, 5}, 2, kClothDeep);
       p.Line({-6 * g, 74}, {2 * g, 64}, 2, kClothDark);
@@ -196,8 +200,7 @@ void DrawBody(Pen& p, const Spec& s) {
     case Torso::Gambeson: {
       p.Poly({{-14 * g, 30}, {15 * g, 30}, {13 * g, 46}, {-12 * g, 46}}, kClothShade);
       p.Poly(TorsoOutline(g, 44), cloth);
-      for (float x = -9; x <= 11; x += 5)
-        p.Line({x * g, 47}, {x * g + 1, 73}, 1.3f, kClothDark);
+      for (float x = -9; x <= 11; x += 5) p.Line({x * g, 47}, {x * g + 1, 73}, 1.3f, kClothDark);
       p.Box({1, 45}, {27 * g, 5}, 2, kClothDeep);
       break;
     }
@@ -250,8 +253,18 @@ void DrawHat(Pen& p, const Spec& s) {
   switch (s.hat) {
     case Hat::WildHair:
       DrawBareHead(p, s);
-      p.Poly({{-9, 8}, {-11, 16}, {-7, 26}, {1, 28}, {6, 30}, {10, 26}, {15, 22}, {11, 20},
-              {6, 22}, {2, 18}, {-2, 18}, {-4, 8}},
+      p.Poly({{-9, 8},
+              {-11, 16},
+              {-7, 26},
+              {1, 28},
+              {6, 30},
+              {10, 26},
+              {15, 22},
+              {11, 20},
+              {6, 22},
+              {2, 18},
+              {-2, 18},
+              {-4, 8}},
              s.hair);
       if (s.beard) DrawBeard(p, s, 3);
       break;
@@ -283,8 +296,17 @@ void DrawHat(Pen& p, const Spec& s) {
       for (auto it = arc.rbegin(); it != arc.rend(); ++it)
         crest.push_back({it->x * 0.85f + 0.3f, it->y * 0.7f + 9});
       p.Poly(crest, s.accent);
-      p.Poly({{-9, 2}, {-10, 14}, {-6, 24}, {4, 28}, {13, 24}, {16, 14}, {15, 4}, {10, 2},
-              {9, 9}, {4, 8}, {3, 0}},
+      p.Poly({{-9, 2},
+              {-10, 14},
+              {-6, 24},
+              {4, 28},
+              {13, 24},
+              {16, 14},
+              {15, 4},
+              {10, 2},
+              {9, 9},
+              {4, 8},
+              {3, 0}},
              Grad{{0, 28}, {0, 0}, kBronzeLight, kBronze});
       p.Poly({{6, 17}, {15, 16}, {15, 13}, {6, 13}}, kEye, std::nullopt);
       p.Line({10.5f, 13}, {10.5f, 5}, 2.5f, kBronzeDark);
@@ -497,8 +519,14 @@ WeaponLook LookOf(Weapon w) {
     case Weapon::Musket:
     case Weapon::BayonetMusket: {
       const bool bayonet = w == Weapon::BayonetMusket;
-      WeaponLook look{{-14, -36}, {10, bayonet ? 92.0f : 70.0f}, 80, -168, AttackStyle::Gun,
-                      true, {0, 66}, [bayonet](Pen& p) {
+      WeaponLook look{{-14, -36},
+                      {10, bayonet ? 92.0f : 70.0f},
+                      80,
+                      -168,
+                      AttackStyle::Gun,
+                      true,
+                      {0, 66},
+                      [bayonet](Pen& p) {
                         p.Poly({{-3, 8}, {-5, -14}, {-10, -30}, {2, -32}, {4, -12}, {3, 8}},
                                Grad{{-8, 0}, {4, 0}, kWoodLight, kWood});
                         p.InkedLine({1, 6}, {1, 50}, 5, kWood);
@@ -530,7 +558,8 @@ WeaponLook LookOf(Weapon w) {
                 p.Box({1, 12}, {11, 38}, 4, Grad{{-5, 0}, {6, 0}, kTechLight, kTech});
                 p.Box({1, 36}, {6, 14}, 2, kSteel);
                 p.Circle({1, 43}, 2.4f, kCyan, kThinInk);
-                for (float y : {6.0f, 14.0f, 22.0f}) p.Circle({-1.5f, y}, 1.8f, kCyan, std::nullopt);
+                for (float y : {6.0f, 14.0f, 22.0f})
+                  p.Circle({-1.5f, y}, 1.8f, kCyan, std::nullopt);
               }};
   }
   return {};
@@ -541,53 +570,95 @@ WeaponLook LookOf(Weapon w) {
 Spec SpecFor(const std::string& key, int age, int slot, bool ranged) {
   Spec s;
   if (key == "clubman") {
-    s = {1, 1, Hex(0xc98e5e), Hex(0x2e1c10), Hat::WildHair, Torso::Fur, Legs::Bare,
-         Arm::Bare, Weapon::Club};
+    s = {1,          1,          Hex(0xc98e5e), Hex(0x2e1c10), Hat::WildHair,
+         Torso::Fur, Legs::Bare, Arm::Bare,     Weapon::Club};
     s.beard = true;
   } else if (key == "slinger") {
-    s = {1, 0.95f, Hex(0xb07a4e), Hex(0x4a2a14), Hat::Headband, Torso::Fur, Legs::Bare,
-         Arm::Bare, Weapon::Sling};
+    s = {1,          0.95f,      Hex(0xb07a4e), Hex(0x4a2a14), Hat::Headband,
+         Torso::Fur, Legs::Bare, Arm::Bare,     Weapon::Sling};
     s.accent = Hex(0xb0482a);
   } else if (key == "brute") {
-    s = {1.22f, 1.35f, Hex(0xc08458), Hex(0x3b2414), Hat::BaldBeard, Torso::Fur, Legs::Bare,
-         Arm::Bare, Weapon::StoneHammer};
+    s = {1.22f,      1.35f,      Hex(0xc08458), Hex(0x3b2414),      Hat::BaldBeard,
+         Torso::Fur, Legs::Bare, Arm::Bare,     Weapon::StoneHammer};
   } else if (key == "spearman") {
-    s = {1, 1, Hex(0xd9a273), Hex(0x2b1a10), Hat::BronzeCap, Torso::Tunic, Legs::Sandal,
-         Arm::Bracer, Weapon::Spear};
+    s = {1,
+         1,
+         Hex(0xd9a273),
+         Hex(0x2b1a10),
+         Hat::BronzeCap,
+         Torso::Tunic,
+         Legs::Sandal,
+         Arm::Bracer,
+         Weapon::Spear};
   } else if (key == "archer") {
-    s = {1, 0.95f, Hex(0xa8734a), Hex(0x1e140c), Hat::PhrygianCap, Torso::Tunic, Legs::Sandal,
-         Arm::Bracer, Weapon::Bow};
+    s = {1,
+         0.95f,
+         Hex(0xa8734a),
+         Hex(0x1e140c),
+         Hat::PhrygianCap,
+         Torso::Tunic,
+         Legs::Sandal,
+         Arm::Bracer,
+         Weapon::Bow};
     s.accent = Hex(0xc9703a);
   } else if (key == "hoplite") {
-    s = {1.15f, 1.15f, Hex(0xd09a6c), Hex(0x2b1a10), Hat::Corinthian, Torso::Cuirass,
-         Legs::Greave, Arm::Bracer, Weapon::ShortSword, Shield::Hoplon};
+    s = {1.15f,          1.15f,        Hex(0xd09a6c), Hex(0x2b1a10),      Hat::Corinthian,
+         Torso::Cuirass, Legs::Greave, Arm::Bracer,   Weapon::ShortSword, Shield::Hoplon};
     s.accent = Hex(0xf0e6c8);
   } else if (key == "swordsman") {
-    s = {1, 1, Hex(0xf0c8a0), Hex(0x6a4020), Hat::NasalHelm, Torso::Surcoat, Legs::Mail,
-         Arm::Mail, Weapon::Sword, Shield::Kite};
+    s = {1,          1,         Hex(0xf0c8a0), Hex(0x6a4020), Hat::NasalHelm, Torso::Surcoat,
+         Legs::Mail, Arm::Mail, Weapon::Sword, Shield::Kite};
   } else if (key == "crossbowman") {
-    s = {1, 1, Hex(0xe8bc94), Hex(0x5a3418), Hat::KettleHat, Torso::Gambeson, Legs::Mail,
-         Arm::Mail, Weapon::Crossbow};
+    s = {1,          1,         Hex(0xe8bc94),   Hex(0x5a3418), Hat::KettleHat, Torso::Gambeson,
+         Legs::Mail, Arm::Mail, Weapon::Crossbow};
   } else if (key == "knight") {
-    s = {1.18f, 1.2f, Hex(0xf0c8a0), Hex(0x6a4020), Hat::GreatHelm, Torso::Plate, Legs::Plate,
-         Arm::Plate, Weapon::GreatSword};
+    s = {1.18f,        1.2f,        Hex(0xf0c8a0), Hex(0x6a4020),     Hat::GreatHelm,
+         Torso::Plate, Legs::Plate, Arm::Plate,    Weapon::GreatSword};
     s.accent = Hex(0xf2ead2);
   } else if (key == "sabreur") {
-    s = {1, 1, Hex(0xf2cfa8), Hex(0x4a2c14), Hat::Shako, Torso::Coat, Legs::Breeches,
-         Arm::Sleeve, Weapon::Sabre};
+    s = {1,
+         1,
+         Hex(0xf2cfa8),
+         Hex(0x4a2c14),
+         Hat::Shako,
+         Torso::Coat,
+         Legs::Breeches,
+         Arm::Sleeve,
+         Weapon::Sabre};
     s.accent = Hex(0xffffff);
   } else if (key == "musketeer") {
-    s = {1, 1, Hex(0xeec29a), Hex(0xe8e4da), Hat::Tricorne, Torso::Coat, Legs::Breeches,
-         Arm::Sleeve, Weapon::Musket};
+    s = {1,
+         1,
+         Hex(0xeec29a),
+         Hex(0xe8e4da),
+         Hat::Tricorne,
+         Torso::Coat,
+         Legs::Breeches,
+         Arm::Sleeve,
+         Weapon::Musket};
   } else if (key == "grenadier") {
-    s = {1.2f, 1.2f, Hex(0xe8b890), Hex(0x3a2414), Hat::Bearskin, Torso::Coat, Legs::Breeches,
-         Arm::Sleeve, Weapon::BayonetMusket};
+    s = {1.2f,        1.2f,           Hex(0xe8b890), Hex(0x3a2414),        Hat::Bearskin,
+         Torso::Coat, Legs::Breeches, Arm::Sleeve,   Weapon::BayonetMusket};
   } else if (key == "blade_trooper") {
-    s = {1, 1, Hex(0xe0b490), Hex(0x222222), Hat::Visor, Torso::Armor, Legs::Armored,
-         Arm::Armored, Weapon::LaserSword};
+    s = {1,
+         1,
+         Hex(0xe0b490),
+         Hex(0x222222),
+         Hat::Visor,
+         Torso::Armor,
+         Legs::Armored,
+         Arm::Armored,
+         Weapon::LaserSword};
   } else if (key == "blaster") {
-    s = {1, 0.95f, Hex(0xc89a74), Hex(0x222222), Hat::Visor, Torso::Armor, Legs::Armored,
-         Arm::Armored, Weapon::Blaster};
+    s = {1,
+         0.95f,
+         Hex(0xc89a74),
+         Hex(0x222222),
+         Hat::Visor,
+         Torso::Armor,
+         Legs::Armored,
+         Arm::Armored,
+         Weapon::Blaster};
   } else {
     // An unknown kind dresses like the soldier of its age and role.
     static const char* kBasic[] = {"clubman", "spearman", "swordsman", "sabreur", "blade_trooper"};
@@ -641,8 +712,8 @@ UnitLook DrawHumanoid(const UnitKind& kind, SpriteBook& book) {
     DrawLeg(dark, s);
   });
   const float g = s.girth;
-  const std::string body = add("body", {-22 * g - 8, 18}, {32 * g + 8, 82},
-                               [s](Pen& p) { DrawBody(p, s); });
+  const std::string body =
+      add("body", {-22 * g - 8, 18}, {32 * g + 8, 82}, [s](Pen& p) { DrawBody(p, s); });
   const std::string head = add("head", {-20, -8}, {22, 56}, [s](Pen& p) { DrawHat(p, s); });
   const std::string arm = add("arm", {-12, -34}, {12, 12}, [s](Pen& p) { DrawArm(p, s); });
   const std::string held = add("weapon", weapon.min, weapon.max, weapon.draw);
@@ -662,19 +733,40 @@ UnitLook DrawHumanoid(const UnitKind& kind, SpriteBook& book) {
   const float hipX = 0.0f, hipY = 0.40f * k;
   look.parts = {
       {"View", "", "", {0, 0}, 0, 0, PartTint::None, Motion::Body},
-      {"LegBack", legBack, "View", {hipX - 0.03f * k, hipY}, 0, 1, PartTint::None,
-       Motion::LegBack},
-      {"LegFront", legFront, "View", {hipX + 0.03f * k, hipY}, 0, 2, PartTint::None,
+      {"LegBack", legBack, "View", {hipX - 0.03f * k, hipY}, 0, 1, PartTint::None, Motion::LegBack},
+      {"LegFront",
+       legFront,
+       "View",
+       {hipX + 0.03f * k, hipY},
+       0,
+       2,
+       PartTint::None,
        Motion::LegFront},
       {"Body", body, "View", {0, 0}, 0, 4, PartTint::Body, Motion::None},
       {"Head", head, "View", {0, 0.70f * k}, 0, 5, PartTint::None, Motion::Head},
-      {"Shoulder", "", "View", {0.03f * k, 0.665f * k}, weapon.shoulderDeg, 0, PartTint::None,
+      {"Shoulder",
+       "",
+       "View",
+       {0.03f * k, 0.665f * k},
+       weapon.shoulderDeg,
+       0,
+       PartTint::None,
        Motion::Shoulder},
-      {"Weapon", held, "Shoulder", {0, -0.24f * k}, weapon.weaponDeg, 6, PartTint::Weapon,
+      {"Weapon",
+       held,
+       "Shoulder",
+       {0, -0.24f * k},
+       weapon.weaponDeg,
+       6,
+       PartTint::Weapon,
        Motion::Weapon},
       {"Arm", arm, "Shoulder", {0, 0}, 0, 7, PartTint::None, Motion::None},
   };
-  if (weapon.ranged) {
+  if (weapon.attack == AttackStyle::Sling) {
+    // The stone leaves the whirling sling above the shoulder, not the pouch hanging at rest.
+    look.firePart = "View";
+    look.firePosition = Vec2(0.25f, 0.85f) * k;
+  } else if (weapon.ranged) {
     look.firePart = "Weapon";
     look.firePosition = weapon.muzzle * (k / 100.0f);
   }

@@ -15,7 +15,9 @@ using namespace pal;
 
 constexpr float kHalf = kIconSize / 2;
 
-bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+bool Has(const std::string& s, const char* word) {
+  return s.find(word) != std::string::npos;
+}
 
 void Frame(Pen& p, Color top, Color bottom) {
   p.Box({0, 0}, {kIconSize - 6, kIconSize - 6}, 18, Grad{{0, kHalf}, {0, -kHalf}, top, bottom},
@@ -32,7 +34,8 @@ void AddIcon(SpriteBook& book, const std::string& id, DrawFn draw) {
 
 void SwordGlyph(const Pen& p, float s) {
   Pen q = p.Scaled(s).Turned(-40);
-  q.Poly({{-5, -6}, {5, -6}, {4, 40}, {0, 48}, {-4, 40}}, Grad{{-5, 0}, {5, 0}, kSteelLight, kSteel});
+  q.Poly({{-5, -6}, {5, -6}, {4, 40}, {0, 48}, {-4, 40}},
+         Grad{{-5, 0}, {5, 0}, kSteelLight, kSteel});
   q.Box({0, -8}, {26, 6}, 2, kGold);
   q.InkedLine({0, -10}, {0, -24}, 6, kLeatherDark);
   q.Circle({0, -27}, 5, kGold);
@@ -82,7 +85,8 @@ void DrumstickGlyph(const Pen& p, float s) {
 
 void GemGlyph(const Pen& p, float s) {
   Pen q = p.Scaled(s);
-  q.Poly({{-26, 10}, {-14, 24}, {14, 24}, {26, 10}, {0, -26}}, Grad{{0, 24}, {0, -26}, Hex(0x9af0ff), Hex(0x1a7ad0)});
+  q.Poly({{-26, 10}, {-14, 24}, {14, 24}, {26, 10}, {0, -26}},
+         Grad{{0, 24}, {0, -26}, Hex(0x9af0ff), Hex(0x1a7ad0)});
   q.Path({{-26, 10}, {26, 10}}, 1.5f, Hex(0x0a4a90));
   q.Path({{-14, 24}, {-6, 10}, {0, -26}, {6, 10}, {14, 24}}, 1.5f, Hex(0x0a4a90));
 }
@@ -94,7 +98,8 @@ void AgeStone(Pen& p) {
   p.Circle({0, -10}, 40, Hex(0xffe0a0, 0.6f), std::nullopt);
   Pen q = p.Turned(-30);
   q.InkedLine({0, -44}, {0, 30}, 8, kWood);
-  q.Poly({{-4, 38}, {-26, 44}, {-30, 22}, {-4, 18}}, Grad{{-20, 44}, {-10, 18}, kStoneLight, kStoneDark});
+  q.Poly({{-4, 38}, {-26, 44}, {-30, 22}, {-4, 18}},
+         Grad{{-20, 44}, {-10, 18}, kStoneLight, kStoneDark});
   for (float y : {24.0f, 30.0f, 36.0f}) q.Line({-6, y}, {4, y}, 2, kRope);
 }
 
@@ -102,15 +107,25 @@ void AgeBronze(Pen& p) {
   Frame(p, Hex(0x9ad0f0), Hex(0x3a80c0));
   std::vector<Vec2> crest = ArcPoints({-2, 10}, 40, 170, 20, 12);
   p.Poly(crest, Hex(0xd03a2a));
-  p.Poly({{-30, -40}, {-34, 0}, {-22, 30}, {4, 40}, {30, 26}, {36, -4}, {34, -40}, {22, -40},
-          {22, -12}, {6, -14}, {4, -40}},
+  p.Poly({{-30, -40},
+          {-34, 0},
+          {-22, 30},
+          {4, 40},
+          {30, 26},
+          {36, -4},
+          {34, -40},
+          {22, -40},
+          {22, -12},
+          {6, -14},
+          {4, -40}},
          Grad{{0, 40}, {0, -40}, kBronzeLight, kBronze});
   p.Poly({{6, 0}, {34, -2}, {34, -10}, {6, -8}}, kEye, std::nullopt);
 }
 
 void AgeIron(Pen& p) {
   Frame(p, Hex(0xb8dcb0), Hex(0x4a8a48));
-  p.Poly({{-34, 40}, {34, 40}, {32, -2}, {0, -46}, {-32, -2}}, Grad{{-30, 0}, {30, 0}, kSteelLight, kSteel});
+  p.Poly({{-34, 40}, {34, 40}, {32, -2}, {0, -46}, {-32, -2}},
+         Grad{{-30, 0}, {30, 0}, kSteelLight, kSteel});
   p.Line({0, 36}, {0, -38}, 8, kPlayerSide);
   p.Line({-28, 14}, {28, 14}, 8, kPlayerSide);
 }
@@ -130,7 +145,8 @@ void AgeFuture(Pen& p) {
   for (Vec2 s : {Vec2(-36, 30), Vec2(30, 38), Vec2(-24, -36), Vec2(36, -20)})
     p.Circle(s, 2, kWhite, std::nullopt);
   Pen q = p.Turned(-35);
-  q.Poly({{0, 48}, {14, 20}, {14, -24}, {-14, -24}, {-14, 20}}, Grad{{-14, 0}, {14, 0}, kWhite, kSteel});
+  q.Poly({{0, 48}, {14, 20}, {14, -24}, {-14, -24}, {-14, 20}},
+         Grad{{-14, 0}, {14, 0}, kWhite, kSteel});
   q.Circle({0, 12}, 7, kCyan);
   q.Poly({{-14, -10}, {-26, -30}, {-14, -24}}, Hex(0xd04040));
   q.Poly({{14, -10}, {26, -30}, {14, -24}}, Hex(0xd04040));
@@ -143,7 +159,8 @@ void CardPicture(Pen& p, const std::string& id, const CardDataConfig* card) {
   if (Has(id, "whetstone")) {
     p.Box({0, -24}, {70, 22}, 6, Grad{{0, -14}, {0, -34}, kStoneLight, kStoneDark});
     SwordGlyph(p, 0.9f);
-    for (Vec2 s : {Vec2(-10, -6), Vec2(16, -2)}) p.Poly(StarPoints(s, 8, 3, 4), kFire, std::nullopt);
+    for (Vec2 s : {Vec2(-10, -6), Vec2(16, -2)})
+      p.Poly(StarPoints(s, 8, 3, 4), kFire, std::nullopt);
   } else if (Has(id, "drum")) {
     p.Ellipse({0, -8}, {34, 30}, Grad{{0, 20}, {0, -38}, Hex(0xd06a3a), Hex(0x8a3a1a)});
     p.Ellipse({0, 14}, {34, 10}, Hex(0xf2e4c4));
@@ -260,7 +277,8 @@ void DrawCoinIcon(const std::string& id, SpriteBook& book) {
       DrumstickGlyph(p, 1.5f);
     } else if (Has(id, "xxl")) {
       p.Box({0, -22}, {104, 56}, 8, Grad{{0, 6}, {0, -50}, kWoodLight, kWoodDark});
-      for (int i = 0; i < 7; ++i) CoinGlyph(p, {-40 + 13.0f * float(i), 10 + 6.0f * float(i % 2)}, 14);
+      for (int i = 0; i < 7; ++i)
+        CoinGlyph(p, {-40 + 13.0f * float(i), 10 + 6.0f * float(i % 2)}, 14);
       p.Box({0, -18}, {104, 8}, 2, kGoldDark);
       p.Box({0, -30}, {16, 18}, 3, kGold);
     } else if (Has(id, "xl")) {

@@ -23,17 +23,17 @@ struct Scheme {
 Scheme SchemeOf(AgeStyle s) {
   switch (s) {
     case AgeStyle::Stone:
-      return {"stone",        Hex(0x78b6e4), Hex(0xf8dcaa), Hex(0xa07c4c), Hex(0x7e5e36),
-              Hex(0xc0a070),  Hex(0x7f9c3c), Hex(0x80603a), Hex(0x3e2c1a)};
+      return {"stone",       Hex(0x78b6e4), Hex(0xf8dcaa), Hex(0xa07c4c), Hex(0x7e5e36),
+              Hex(0xc0a070), Hex(0x7f9c3c), Hex(0x80603a), Hex(0x3e2c1a)};
     case AgeStyle::Bronze:
-      return {"bronze",       Hex(0x3d9de0), Hex(0xfbe8b4), Hex(0xdcbc7a), Hex(0xb8945a),
-              Hex(0xf0d8a0),  Hex(0xa8a050), Hex(0xc09a5a), Hex(0x7a5a30)};
+      return {"bronze",      Hex(0x3d9de0), Hex(0xfbe8b4), Hex(0xdcbc7a), Hex(0xb8945a),
+              Hex(0xf0d8a0), Hex(0xa8a050), Hex(0xc09a5a), Hex(0x7a5a30)};
     case AgeStyle::Iron:
-      return {"iron",         Hex(0x5aa8ea), Hex(0xdaeef6), Hex(0x6aa444), Hex(0x4a7c30),
-              Hex(0xb89a68),  Hex(0x4e8a2e), Hex(0x6a5030), Hex(0x33261a)};
+      return {"iron",        Hex(0x5aa8ea), Hex(0xdaeef6), Hex(0x6aa444), Hex(0x4a7c30),
+              Hex(0xb89a68), Hex(0x4e8a2e), Hex(0x6a5030), Hex(0x33261a)};
     case AgeStyle::Powder:
-      return {"powder",       Hex(0x86a6d2), Hex(0xf4dcb4), Hex(0x8cb254), Hex(0x668c38),
-              Hex(0xc8a878),  Hex(0x6a9a34), Hex(0x76583a), Hex(0x3a2a1c)};
+      return {"powder",      Hex(0x86a6d2), Hex(0xf4dcb4), Hex(0x8cb254), Hex(0x668c38),
+              Hex(0xc8a878), Hex(0x6a9a34), Hex(0x76583a), Hex(0x3a2a1c)};
     case AgeStyle::Future:
       break;
   }
@@ -48,12 +48,20 @@ std::string Id(const Scheme& s, const char* piece) {
 // ---- far country, 1200 × 340 design units from its bottom centre ---------------------------
 
 void FarStone(Pen& p) {
-  p.Poly({{-600, 0}, {-600, 60}, {-420, 120}, {-250, 70}, {-120, 110}, {40, 60}, {200, 100},
-          {380, 70}, {600, 110}, {600, 0}},
+  p.Poly({{-600, 0},
+          {-600, 60},
+          {-420, 120},
+          {-250, 70},
+          {-120, 110},
+          {40, 60},
+          {200, 100},
+          {380, 70},
+          {600, 110},
+          {600, 0}},
          Hex(0xb59a78));
   // A smoking volcano.
-  p.Poly({{-20, 0}, {150, 250}, {210, 250}, {380, 0}}, Grad{{180, 250}, {180, 0}, Hex(0x8a6a58), Hex(0x6a5244)},
-         std::nullopt);
+  p.Poly({{-20, 0}, {150, 250}, {210, 250}, {380, 0}},
+         Grad{{180, 250}, {180, 0}, Hex(0x8a6a58), Hex(0x6a5244)}, std::nullopt);
   p.Poly({{150, 250}, {170, 232}, {182, 246}, {196, 230}, {210, 250}}, Hex(0xff7a2a), std::nullopt);
   for (int i = 0; i < 4; ++i)
     p.Circle({180 + 26.0f * float(i), 275 + 18.0f * float(i)}, 18 + 5.0f * float(i),
@@ -74,14 +82,23 @@ void FarBronze(Pen& p) {
 }
 
 void FarIron(Pen& p) {
-  p.Poly({{-600, 0}, {-600, 110}, {-380, 170}, {-150, 120}, {80, 180}, {320, 130}, {600, 170},
+  p.Poly({{-600, 0},
+          {-600, 110},
+          {-380, 170},
+          {-150, 120},
+          {80, 180},
+          {320, 130},
+          {600, 170},
           {600, 0}},
          Hex(0x8fb8a0), std::nullopt);
   // A castle on the far hill.
   float cx = 80, cy = 175;
   p.Rect({cx - 50, cy - 20}, {100, 40}, Hex(0x7a8c94), std::nullopt);
-  for (float x : {-50.0f, -10.0f, 30.0f}) p.Rect({cx + x, cy}, {20, 60}, Hex(0x7a8c94), std::nullopt);
-  for (float x : {-50.0f, -10.0f, 30.0f}) p.Poly({{cx + x - 3, cy + 60}, {cx + x + 23, cy + 60}, {cx + x + 10, cy + 84}}, Hex(0x6a7a84), std::nullopt);
+  for (float x : {-50.0f, -10.0f, 30.0f})
+    p.Rect({cx + x, cy}, {20, 60}, Hex(0x7a8c94), std::nullopt);
+  for (float x : {-50.0f, -10.0f, 30.0f})
+    p.Poly({{cx + x - 3, cy + 60}, {cx + x + 23, cy + 60}, {cx + x + 10, cy + 84}}, Hex(0x6a7a84),
+           std::nullopt);
   p.Poly({{-600, 0}, {-600, 60}, {-320, 90}, {-60, 50}, {200, 85}, {600, 55}, {600, 0}},
          Hex(0x6a9a58), std::nullopt);
   for (int i = 0; i < 22; ++i) {
@@ -94,12 +111,11 @@ void FarPowder(Pen& p) {
   p.Poly({{-600, 0}, {-600, 80}, {-300, 110}, {0, 70}, {300, 100}, {600, 80}, {600, 0}},
          Hex(0xa8c480), std::nullopt);
   for (int i = 0; i < 8; ++i)
-    p.Line({-560 + 150.0f * float(i), 20}, {-520 + 150.0f * float(i), 70}, 2,
-           Hex(0x94b06a));
+    p.Line({-560 + 150.0f * float(i), 20}, {-520 + 150.0f * float(i), 70}, 2, Hex(0x94b06a));
   // A windmill and farmsteads.
   Vec2 m(-220, 90);
-  p.Poly({m + Vec2(-22, 0), m + Vec2(22, 0), m + Vec2(12, 90), m + Vec2(-12, 90)},
-         Hex(0xe8dcc8), std::nullopt);
+  p.Poly({m + Vec2(-22, 0), m + Vec2(22, 0), m + Vec2(12, 90), m + Vec2(-12, 90)}, Hex(0xe8dcc8),
+         std::nullopt);
   p.Poly({m + Vec2(-14, 90), m + Vec2(14, 90), m + Vec2(0, 108)}, Hex(0x8a5a3a), std::nullopt);
   for (int k = 0; k < 4; ++k) {
     float a = kPi / 4 + float(k) * kPi / 2;
@@ -236,14 +252,16 @@ void Fence(Pen& p) {
 }
 
 void Haystack(Pen& p) {
-  p.Poly({{-30, 0}, {30, 0}, {24, 24}, {0, 44}, {-24, 24}}, Grad{{0, 44}, {0, 0}, Hex(0xf0d070), Hex(0xc09a40)});
+  p.Poly({{-30, 0}, {30, 0}, {24, 24}, {0, 44}, {-24, 24}},
+         Grad{{0, 44}, {0, 0}, Hex(0xf0d070), Hex(0xc09a40)});
   for (float x : {-12.0f, 0.0f, 12.0f}) p.Line({x, 4}, {x * 0.6f, 34}, 1.4f, Hex(0xa08030));
 }
 
 void Lamp(Pen& p) {
   p.InkedLine({0, 0}, {0, 90}, 4, kTechLight);
   p.InkedLine({0, 90}, {16, 96}, 3, kTechLight);
-  p.Circle({18, 92}, 14, Glow{{18, 92}, 14, kCyan.WithAlpha(0.6f), kCyan.WithAlpha(0)}, std::nullopt);
+  p.Circle({18, 92}, 14, Glow{{18, 92}, 14, kCyan.WithAlpha(0.6f), kCyan.WithAlpha(0)},
+           std::nullopt);
   p.Circle({18, 92}, 5, kWhite, kThinInk);
 }
 
@@ -259,24 +277,43 @@ struct Prop {
   Vec2 min, max;
 };
 
+void Pebbles(Pen& p) {
+  p.Ellipse({-14, 5}, {10, 6}, Grad{{0, 11}, {0, 0}, kStoneLight, kStoneDark});
+  p.Ellipse({6, 4}, {7, 4.5f}, Grad{{0, 9}, {0, 0}, kStoneLight, kStoneDark});
+  p.Ellipse({18, 3}, {5, 3}, Grad{{0, 6}, {0, 0}, kStoneLight, kStoneDark});
+}
+
+void Bones(Pen& p) {
+  p.InkedLine({-22, 4}, {18, 8}, 4, kWhite);
+  for (Vec2 e : {Vec2(-22, 4), Vec2(18, 8)}) {
+    p.Circle(e + Vec2(0, 3), 3.5f, kWhite);
+    p.Circle(e + Vec2(0, -3), 3.5f, kWhite);
+  }
+}
+
 std::vector<Prop> PropsOf(AgeStyle s) {
   switch (s) {
     case AgeStyle::Stone:
-      return {{"fern", Fern, {-46, -4}, {46, 46}}, {"boulder", Boulder, {-34, -4}, {34, 36}},
+      return {{"fern", Fern, {-46, -4}, {46, 46}},
+              {"boulder", Boulder, {-34, -4}, {34, 36}},
               {"palm", Palm, {-52, -4}, {56, 160}}};
     case AgeStyle::Bronze:
-      return {{"palm", Palm, {-52, -4}, {56, 160}}, {"column", Column, {-18, -4}, {18, 94}},
+      return {{"palm", Palm, {-52, -4}, {56, 160}},
+              {"column", Column, {-18, -4}, {18, 94}},
               {"boulder", Boulder, {-34, -4}, {34, 36}}};
     case AgeStyle::Iron:
-      return {{"pine", Pine, {-38, -4}, {38, 112}}, {"boulder", Boulder, {-34, -4}, {34, 36}},
+      return {{"pine", Pine, {-38, -4}, {38, 112}},
+              {"boulder", Boulder, {-34, -4}, {34, 36}},
               {"oak", Oak, {-52, -4}, {52, 126}}};
     case AgeStyle::Powder:
-      return {{"fence", Fence, {-52, -4}, {62, 40}}, {"haystack", Haystack, {-34, -4}, {34, 48}},
+      return {{"fence", Fence, {-52, -4}, {62, 40}},
+              {"haystack", Haystack, {-34, -4}, {34, 48}},
               {"oak", Oak, {-52, -4}, {52, 126}}};
     case AgeStyle::Future:
       break;
   }
-  return {{"lamp", Lamp, {-8, -4}, {36, 110}}, {"crystal", Crystal, {-22, -4}, {22, 54}},
+  return {{"lamp", Lamp, {-8, -4}, {36, 110}},
+          {"crystal", Crystal, {-22, -4}, {22, 54}},
           {"lamp", Lamp, {-8, -4}, {36, 110}}};
 }
 
@@ -298,12 +335,27 @@ void Cloud(Pen& p) {
   p.Circle({12, 14}, 26, c, std::nullopt);
 }
 
+void Planet(Pen& p) {
+  p.Ellipse({0, 0}, {46, 10}, Color::Clear(), Stroke{Hex(0xe0c0ff, 0.7f), 3}, -15);
+  p.Circle({0, 0}, 24, Glow{{-8, 8}, 30, Hex(0xf0a0d0), Hex(0x6a3a9a)}, std::nullopt);
+  // The near half of the ring passes in front of the planet.
+  std::vector<Vec2> nearHalf;
+  const float tilt = -15 * kPi / 180;
+  for (int i = 0; i <= 16; ++i) {
+    float a = kPi + kPi * float(i) / 16;
+    Vec2 q(44.5f * std::cos(a), 8.5f * std::sin(a));
+    nearHalf.push_back(
+        {q.x * std::cos(tilt) - q.y * std::sin(tilt), q.x * std::sin(tilt) + q.y * std::cos(tilt)});
+  }
+  p.Path(nearHalf, 3, Hex(0xf0d8ff, 0.85f));
+}
+
 void Stars(Pen& p) {
   Random rng(5);
   for (int i = 0; i < 90; ++i) {
     Vec2 at(float(rng.Range(-500, 500)), float(rng.Range(-200, 200)));
-    p.Circle(at, 1 + 0.5f * float(rng.Range(0, 3)), Color(1, 1, 1, 0.5f + 0.1f * float(rng.Range(0, 5))),
-             std::nullopt);
+    p.Circle(at, 1 + 0.5f * float(rng.Range(0, 3)),
+             Color(1, 1, 1, 0.5f + 0.1f * float(rng.Range(0, 5))), std::nullopt);
   }
 }
 
@@ -323,15 +375,24 @@ std::vector<MapPiece> DrawMap(AgeStyle style, SpriteBook& book) {
   const std::string earth = Id(s, "earth");
   book.Add(earth, {-32, -128}, {32, 0}, [s](Pen& p) {
     p.Rect({-32, -128}, {64, 128}, Grad{{0, 0}, {0, -128}, s.earthTop, s.earthLow}, std::nullopt);
+    // Layers of the ground: bands that stretch well sideways.
+    for (float y : {-14.0f, -31.0f, -52.0f, -78.0f})
+      p.Rect({-32, y}, {64, 3 + y * -0.03f}, Color(0, 0, 0, 0.12f), std::nullopt);
+    for (float y : {-20.0f, -42.0f, -66.0f})
+      p.Rect({-32, y}, {64, 2}, Color(1, 1, 1, 0.06f), std::nullopt);
   });
   pieces.push_back({earth, {0, -1.3f}, {1250.0f / 64, 780.0f / 128}, -65});
 
   const std::string sun = Id(s, future ? "moon" : "sun");
   book.Add(sun, {-42, -42}, {42, 42}, [future](Pen& p) { Sun(p, future); });
   pieces.push_back({sun, {-2.2f, 4.6f}, {1, 1}, -96});
+  // Three pieces in every sky, so that every map is made of as many objects.
   if (future) {
     book.Add(Id(s, "stars"), {-504, -204}, {504, 204}, Stars);
     pieces.push_back({Id(s, "stars"), {0, 4.2f}, {1, 1}, -98});
+    pieces.push_back({Id(s, "stars"), {0.6f, 6.6f}, {0.8f, 0.8f}, -98});
+    book.Add(Id(s, "planet"), {-52, -30}, {52, 30}, Planet);
+    pieces.push_back({Id(s, "planet"), {2.6f, 5.0f}, {1, 1}, -97});
   } else {
     book.Add("map.cloud", {-84, -20}, {84, 44}, Cloud);
     pieces.push_back({"map.cloud", {1.6f, 5.4f}, {1, 1}, -95});
@@ -348,15 +409,25 @@ std::vector<MapPiece> DrawMap(AgeStyle style, SpriteBook& book) {
   book.Add(ground, {-600, -200}, {600, 12}, [s, future](Pen& p) { Ground(p, s, future); });
   pieces.push_back({ground, {0, 0.6f}, {1, 1}, -60});
 
-  // Props behind the lane, clear of the bases at the edges, and smaller ones in front.
+  // Props behind the lane, clear of the bases at the edges, and low ones in front, where they
+  // cannot seem to stand in the way.
   const std::vector<Prop> props = PropsOf(style);
-  const Vec2 spots[] = {{-2.3f, 0.52f}, {-0.4f, 0.56f}, {1.7f, 0.5f}, {-1.3f, -1.02f}, {2.6f, -1.1f}};
-  for (size_t i = 0; i < std::size(spots); ++i) {
+  const Vec2 behind[] = {{-2.3f, 0.52f}, {-0.4f, 0.56f}, {1.7f, 0.5f}};
+  for (size_t i = 0; i < std::size(behind); ++i) {
     const Prop& prop = props[i % props.size()];
     std::string id = std::string("map.prop.") + prop.name;
     book.Add(id, prop.min, prop.max, [draw = prop.draw](Pen& p) { draw(p); });
-    bool front = spots[i].y < 0;
-    pieces.push_back({id, spots[i], front ? Vec2(0.8f, 0.8f) : Vec2(1, 1), front ? -40 : -70});
+    pieces.push_back({id, behind[i], {1, 1}, -70});
+  }
+  const Prop low[] = {
+      {"pebbles", Pebbles, {-28, -4}, {28, 16}},
+      {future ? "crystal" : "bones", future ? Crystal : Bones, {-30, -4}, {30, 56}}};
+  const Vec2 front[] = {{-1.4f, -1.05f}, {0.9f, -1.6f}, {2.5f, -1.15f}, {-2.8f, -2.1f}};
+  for (size_t i = 0; i < std::size(front); ++i) {
+    const Prop& prop = low[i % 2 == 0 ? 0 : 1];
+    std::string id = std::string("map.prop.") + prop.name;
+    book.Add(id, prop.min, prop.max, [draw = prop.draw](Pen& p) { draw(p); });
+    pieces.push_back({id, front[i], {0.9f, 0.9f}, -40});
   }
   return pieces;
 }

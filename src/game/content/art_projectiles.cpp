@@ -8,7 +8,9 @@ namespace {
 
 using namespace pal;
 
-bool Has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+bool Has(const std::string& s, const char* word) {
+  return s.find(word) != std::string::npos;
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ std::string DrawProjectile(ProjectileKind kind, SpriteBook& book) {
       return "fx.projectile.bolt";
     case ProjectileKind::Fireball:
       book.Add("fx.projectile.fireball", {-16, -34}, {16, 22}, [](Pen& p) {
-        p.Poly({{-10, 4}, {0, -32}, {10, 4}}, Grad{{0, 4}, {0, -32}, kFireDeep.WithAlpha(0.9f),
-                                                   kFireDeep.WithAlpha(0)},
+        p.Poly({{-10, 4}, {0, -32}, {10, 4}},
+               Grad{{0, 4}, {0, -32}, kFireDeep.WithAlpha(0.9f), kFireDeep.WithAlpha(0)},
                std::nullopt);
         p.Circle({0, 6}, 14, Glow{{0, 6}, 14, kFire.WithAlpha(0.7f), kFireDeep.WithAlpha(0)},
                  std::nullopt);
@@ -59,8 +61,8 @@ std::string DrawProjectile(ProjectileKind kind, SpriteBook& book) {
       return "fx.projectile.fireball";
     case ProjectileKind::MusketBall:
       book.Add("fx.projectile.musket_ball", {-6, -24}, {6, 8}, [](Pen& p) {
-        p.Poly({{-3, 0}, {0, -22}, {3, 0}}, Grad{{0, 0}, {0, -22}, Color(1, 0.95f, 0.8f, 0.7f),
-                                                 Color(1, 0.95f, 0.8f, 0)},
+        p.Poly({{-3, 0}, {0, -22}, {3, 0}},
+               Grad{{0, 0}, {0, -22}, Color(1, 0.95f, 0.8f, 0.7f), Color(1, 0.95f, 0.8f, 0)},
                std::nullopt);
         p.Circle({0, 1}, 4, Glow{{-1, 2}, 4, kSteelLight, kIron}, kThinInk);
       });
@@ -91,8 +93,7 @@ std::string DrawProjectile(ProjectileKind kind, SpriteBook& book) {
       break;
   }
   book.Add("fx.projectile.orb", {-12, -12}, {12, 12}, [](Pen& p) {
-    p.Circle({0, 0}, 11, Glow{{0, 0}, 11, kGold.WithAlpha(0.7f), kGold.WithAlpha(0)},
-             std::nullopt);
+    p.Circle({0, 0}, 11, Glow{{0, 0}, 11, kGold.WithAlpha(0.7f), kGold.WithAlpha(0)}, std::nullopt);
     p.Circle({0, 0}, 6, Glow{{-1, 1}, 6, kWhite, kGold}, kThinInk);
   });
   return "fx.projectile.orb";

@@ -109,7 +109,8 @@ void BuildClips(const GameData& data, Assets& assets) {
   Event(list, sfx.CardUpgrade, EventSfx::CardUpgrade);
   Event(list, sfx.CardSummon, EventSfx::CardSummon);
   const AudioClipRef& music = data.scene.audioManager.backgroundMusic;
-  list.Add(music.empty() ? kDefaultMusicClip : music, [] { return sound::RenderMusic(MainTheme()); });
+  list.Add(music.empty() ? kDefaultMusicClip : music,
+           [] { return sound::RenderMusic(MainTheme()); });
 
   RenderAll(list.jobs());
   for (ClipJob& job : list.jobs()) {

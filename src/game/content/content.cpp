@@ -25,8 +25,7 @@ using namespace content;
 
 // Canvas pixels per design unit: the camera shows 16 world units over 1920 pixels, and a world
 // unit is 100 design units.
-constexpr float kCanvasPixelsPerDesignUnit =
-    kCanvasHeight / (2 * kCameraOrthographicSize) / 100.0f;
+constexpr float kCanvasPixelsPerDesignUnit = kCanvasHeight / (2 * kCameraOrthographicSize) / 100.0f;
 
 int LayerOr(const GameData& data, const char* name, int fallback) {
   int i = data.LayerIndex(name);
@@ -47,10 +46,10 @@ Layers LayersOf(const GameData& data) {
 // record's id has no drawing of its own.
 std::string DrawingKey(const std::string& id, const UnitConfig& cfg) {
   static const std::set<std::string> kDrawn = {
-      "clubman",   "slinger",     "brute",       "cave_bear",     "spearman", "archer",
-      "hoplite",   "war_chariot", "swordsman",   "crossbowman",   "knight",   "dragon",
-      "sabreur",   "musketeer",   "grenadier",   "field_cannon",  "blade_trooper",
-      "blaster",   "mech_walker", "mind_lord"};
+      "clubman",      "slinger",       "brute",       "cave_bear",   "spearman",
+      "archer",       "hoplite",       "war_chariot", "swordsman",   "crossbowman",
+      "knight",       "dragon",        "sabreur",     "musketeer",   "grenadier",
+      "field_cannon", "blade_trooper", "blaster",     "mech_walker", "mind_lord"};
   if (kDrawn.count(id)) return id;
   auto dot = cfg.unitPrefab.rfind('.');
   std::string tail = dot == std::string::npos ? cfg.unitPrefab : cfg.unitPrefab.substr(dot + 1);
@@ -84,7 +83,6 @@ void DrawUnitsAndShots(const GameData& data, SpriteBook& book, Drawn& out) {
     kind.age = int(StyleOfUnit(data, cfg.get()));
     kind.slot = cfg->unitID;
     kind.rangedData = !cfg->projectilePrefab.empty();
-    kind.boss = cfg->unitType == UnitType::Boss;
     out.looks[cfg.get()] = DrawUnit(kind, book);
     if (!cfg->projectilePrefab.empty() && !out.projectiles.count(cfg->projectilePrefab)) {
       ProjectileKind shot = ProjectileKindOf(cfg->projectilePrefab);
@@ -127,8 +125,8 @@ void DrawInterfacePictures(const GameData& data, SpriteBook& book) {
        {&data.iconConfig.healthIcon, &data.iconConfig.damageIcon, &data.iconConfig.foodIcon})
     if (!id->empty()) DrawStatIcon(*id, book);
   const CoinSpriteConfig& c = data.coinSpriteConfig;
-  for (const SpriteRef* id : {&c.WorldCoin, &c.Coin, &c.CoinS, &c.CoinM, &c.CoinL, &c.CoinXL,
-                              &c.CoinXXL, &c.Food})
+  for (const SpriteRef* id :
+       {&c.WorldCoin, &c.Coin, &c.CoinS, &c.CoinM, &c.CoinL, &c.CoinXL, &c.CoinXXL, &c.Food})
     if (!id->empty()) DrawCoinIcon(*id, book);
 }
 
@@ -166,7 +164,8 @@ void BuildTemplates(const GameData& data, const Drawn& drawn, Assets& assets) {
   const Prefab* boom = assets.Template(kBaseExplosionTemplate);
   for (const auto& [id, picture] : drawn.basePictures)
     shelf.Put(id, BaseTemplate(id, picture, drawn.baseIsEnemy.at(id), boom, assets, layers));
-  for (const auto& [id, pieces] : drawn.maps) shelf.Put(id, MapTemplate(id, pieces, assets, layers));
+  for (const auto& [id, pieces] : drawn.maps)
+    shelf.Put(id, MapTemplate(id, pieces, assets, layers));
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ class Physics2D;
 // The battle's framing (the camera of camera_framing.h: 16 world units tall and 9 wide on the
 // 1080 × 1920 canvas, 120 canvas pixels per world unit, centred on the lane). The bases stand at
 // the middle of the left and right edges (y 0); the units walk with their feet between y -0.45
-// and 0.05 and reach up to about y 1.6 with their bars; the base bars sit at y 2.75. So the
-// battle fills the band y -1.2 .. 3.0, canvas pixels 816 .. 1320 from the bottom, and the top bar
+// and 0.05 and reach up to about y 1.6 with their bars; the bases reach y 3.7 and their bars sit
+// at y 3.05. So the battle fills the band y -1.2 .. 3.8, canvas pixels 816 .. 1416 from the
+// bottom, and the top bar
 // and the battle controls can take the rest of the screen, above and below. The map's sky and
 // ground cover the whole view.
 inline constexpr float kBattleBandBottom = -1.2f;
-inline constexpr float kBattleBandTop = 3.0f;
+inline constexpr float kBattleBandTop = 3.8f;
 
 // Image pixels per canvas pixel: 1 draws the sprites at their size on the 1080 × 1920 canvas;
 // use the window's scale for a sharper picture on a larger window.
@@ -41,8 +42,8 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics);
 // Builds every template, sprite and clip into `assets` and every image into `textures` (keyed
 // by the sprite's texture name, which is its id). `pixelScale` is image pixels per canvas pixel
 // (see kDefaultPixelScale). The data's layers must be named already (templates set layers by
-// number; the controllers read them by name). Throws std::runtime_error with a message naming the asset if a
-// picture or sound cannot be made.
+// number; the controllers read them by name). Throws std::runtime_error with a message naming the
+// asset if a picture or sound cannot be made.
 void BuildContent(const GameData& data, float pixelScale, Assets& assets,
                   ContentTextures& textures);
 

@@ -14,23 +14,22 @@
 #include "game/configs/wave_manager.h"
 #include "game/content/assets.h"
 #include "game/content/camera_framing.h"
+#include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
+#include "game/ui/battle_reward_view_layout.h"
+#include "game/ui/battle_view_layout.h"
+#include "game/ui/home_screens.h"
+#include "game/ui/no_ads_overlay.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
 
 namespace gh {
 
 namespace {
-
-void RegisterLayers(const GameData& data) {
-  LayerMask::ResetLayerNames();
-  for (size_t i = 0; i < data.layers.size(); ++i)
-    if (!data.layers[i].empty()) LayerMask::SetLayerName(int(i), data.layers[i]);
-}
 
 template <class T>
 T& AddChild(GameObject& parent, const char* name) {
@@ -58,9 +57,14 @@ V& AddView(GameObject& canvas, const char* name) {
 
 }  // namespace
 
+void RegisterGameLayers(const GameData& data) {
+  LayerMask::ResetLayerNames();
+  for (size_t i = 0; i < data.layers.size(); ++i)
+    if (!data.layers[i].empty()) LayerMask::SetLayerName(int(i), data.layers[i]);
+}
+
 GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
                              const Assets& assets, const GameServices& services) {
-  RegisterLayers(data);
   GameSceneRefs refs;
 
   Prefab world{"Scene", [&](GameObject& root) {
@@ -109,11 +113,18 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  canvas.AddComponent<EventSystem>();
                  auto& ui = canvas.AddComponent<UIManager>();
                  ui.homeView = &AddView<HomeView>(canvas, "HomeView");
+                 BuildHomeView(*ui.homeView, assets);
                  ui.battleView = &AddView<BattleView>(canvas, "BattleView");
+                 BuildBattleView(*ui.battleView, assets);
                  ui.battleRewardView = &AddView<BattleRewardView>(canvas, "BattleRewardView");
+                 BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.dailyTaskView = &AddView<DailyTaskView>(canvas, "DailyTaskView");
+                 BuildDailyTaskView(*ui.dailyTaskView, assets);
                  ui.bottomView = &AddView<BottomView>(canvas, "BottomView");
                  ui.topView = &AddView<TopView>(canvas, "TopView");
+                 BuildTopView(*ui.topView, assets);
+                 ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
+                 AddChild<Ads>(managers, "Ads");
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;
                  refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });
@@ -129,6 +140,9 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  gm.attribution = services.attribution;
                  gm.haptics = services.haptics;
                  refs.gameManager = &gm;
+
+                 refs.loadingView =
+                     &BuildLoadingView(root, assets, data.scene.loadingView.timeLoading);
                }};
   scene.Instantiate(world);
   return refs;

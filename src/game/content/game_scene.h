@@ -20,6 +20,7 @@ class WaveManager;
 class AudioManager;
 class UIManager;
 class Camera;
+class LoadingView;
 
 struct GameServices {
   Analytics* analytics = nullptr;
@@ -38,9 +39,13 @@ struct GameSceneRefs {
   AudioManager* audioManager = nullptr;
   UIManager* uiManager = nullptr;
   Camera* camera = nullptr;
+  LoadingView* loadingView = nullptr;  // gone (inactive) once the game has loaded
 };
 
-// Registers the data's physics layers and builds the scene's objects. `data`, `prefs`, `assets`
+// Names the physics layers as the data lists them; before any template is built.
+void RegisterGameLayers(const GameData& data);
+
+// Builds the scene's objects. `data`, `prefs`, `assets`
 // and the services must outlive the scene.
 GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
                              const Assets& assets, const GameServices& services);

@@ -24,8 +24,8 @@ Vec2 Turn(Vec2 v, float degrees) {
 }  // namespace
 
 Affine Affine::Then(const Affine& in) const {
-  return {a * in.a + b * in.c,        a * in.b + b * in.d,        c * in.a + d * in.c,
-          c * in.b + d * in.d,        a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty};
+  return {a * in.a + b * in.c, a * in.b + b * in.d,        c * in.a + d * in.c,
+          c * in.b + d * in.d, a * in.tx + b * in.ty + tx, c * in.tx + d * in.ty + ty};
 }
 
 float Affine::Scale() const {
@@ -122,8 +122,8 @@ void Pen::Box(Vec2 c, Vec2 size, float radius, Paint paint, std::optional<Stroke
   float k = xf_.Scale();
   float turn = ImageDegrees(degrees);
   Vec2 half = size * (0.5f * k);
-  art::Shape s = art::Shape::RoundedRect({-half.x, -half.y}, size * k, radius * k,
-                                         LocalFill(paint, c, turn));
+  art::Shape s =
+      art::Shape::RoundedRect({-half.x, -half.y}, size * k, radius * k, LocalFill(paint, c, turn));
   s.placement = {ToImage(c), turn};
   s.outline = ImageOutline(stroke);
   Push(std::move(s));

@@ -3,7 +3,8 @@
 // rendered once at start-up.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <initializer_list>
 
 #include "engine/sound/music.h"
 #include "engine/sound/sound_recipe.h"
@@ -38,8 +39,8 @@ sound::MusicPattern MainTheme();
 // Building blocks shared by the recipes.
 namespace recipe {
 
-inline sound::Layer Tone(sound::Waveform wave, float fromHz, float toHz, float attack,
-                         float decay, float gain, float offset = 0) {
+inline sound::Layer Tone(sound::Waveform wave, float fromHz, float toHz, float attack, float decay,
+                         float gain, float offset = 0) {
   sound::Layer l;
   l.wave = wave;
   l.startHz = fromHz;
@@ -50,8 +51,8 @@ inline sound::Layer Tone(sound::Waveform wave, float fromHz, float toHz, float a
   return l;
 }
 
-inline sound::Layer Held(sound::Waveform wave, float fromHz, float toHz, float attack,
-                         float hold, float release, float gain, float offset = 0) {
+inline sound::Layer Held(sound::Waveform wave, float fromHz, float toHz, float attack, float hold,
+                         float release, float gain, float offset = 0) {
   sound::Layer l = Tone(wave, fromHz, toHz, attack, 0.02f, gain, offset);
   l.envelope = {attack, 0.02f, 0.85f, hold, release};
   return l;

@@ -64,11 +64,11 @@ SoundRecipe Attack(AttackSfx kind) {
     case AttackSfx::Throw:
       return Whoosh(350, 1800, 0.22f, 0.6f);
     case AttackSfx::LaserSword:
-      return Mix({WithFilter(Tone(Waveform::Saw, 120, 90, 0.02f, 0.3f, 0.7f),
-                             Filter::LowPass(2500, 600)),
-                  Tone(Waveform::Sine, 240, 180, 0.02f, 0.3f, 0.5f),
-                  Noise(0.06f, 0.12f, 0.3f, Filter::LowPass(800, 3000))},
-                 0.7f);
+      return Mix(
+          {WithFilter(Tone(Waveform::Saw, 120, 90, 0.02f, 0.3f, 0.7f), Filter::LowPass(2500, 600)),
+           Tone(Waveform::Sine, 240, 180, 0.02f, 0.3f, 0.5f),
+           Noise(0.06f, 0.12f, 0.3f, Filter::LowPass(800, 3000))},
+          0.7f);
     case AttackSfx::BrainWaves:
       return Mix({Tone(Waveform::Sine, 420, 860, 0.05f, 0.35f, 0.6f),
                   Tone(Waveform::Sine, 640, 320, 0.05f, 0.35f, 0.5f),
@@ -157,11 +157,11 @@ SoundRecipe Attack(AttackSfx kind) {
                   Tone(Waveform::Triangle, 600, 590, 0.001f, 0.08f, 0.4f, 0.11f)},
                  0.6f);
     case AttackSfx::Gory:
-      return Mix({WithFilter(Tone(Waveform::Saw, 95, 70, 0.03f, 0.35f, 0.8f),
-                             Filter::LowPass(600, 250)),
-                  Noise(0.005f, 0.12f, 0.6f, Filter::LowPass(700), 0.1f),
-                  Tone(Waveform::Sine, 130, 60, 0.002f, 0.16f, 0.6f, 0.1f)},
-                 0.8f);
+      return Mix(
+          {WithFilter(Tone(Waveform::Saw, 95, 70, 0.03f, 0.35f, 0.8f), Filter::LowPass(600, 250)),
+           Noise(0.005f, 0.12f, 0.6f, Filter::LowPass(700), 0.1f),
+           Tone(Waveform::Sine, 130, 60, 0.002f, 0.16f, 0.6f, 0.1f)},
+          0.8f);
     case AttackSfx::Spit:
       return Mix({Noise(0.004f, 0.07f, 0.7f, Filter::HighPass(2500)),
                   Tone(Waveform::Sine, 420, 200, 0.002f, 0.1f, 0.6f, 0.04f)},

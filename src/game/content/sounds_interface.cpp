@@ -14,21 +14,24 @@ using sound::Layer;
 using sound::SoundRecipe;
 using sound::Waveform;
 
-float Note(int midi) { return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f); }
+float Note(int midi) {
+  return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);
+}
 
 // A brassy held note: a filtered saw with a sine under it.
 void Brass(SoundRecipe& r, int midi, float at, float hold, float gain) {
   Layer saw = Held(Waveform::Saw, Note(midi), Note(midi), 0.03f, hold, 0.25f, gain, at);
   saw.filter = Filter::LowPass(900, 2200);
   r.layers.push_back(saw);
-  r.layers.push_back(Held(Waveform::Sine, Note(midi), Note(midi), 0.03f, hold, 0.25f, gain * 0.6f, at));
+  r.layers.push_back(
+      Held(Waveform::Sine, Note(midi), Note(midi), 0.03f, hold, 0.25f, gain * 0.6f, at));
 }
 
 // A bell-like note: two partials ringing out.
 void Chime(SoundRecipe& r, int midi, float at, float decay, float gain) {
   r.layers.push_back(Tone(Waveform::Sine, Note(midi), Note(midi), 0.002f, decay, gain, at));
-  r.layers.push_back(
-      Tone(Waveform::Sine, Note(midi + 12) * 1.002f, Note(midi + 12), 0.002f, decay * 0.6f, gain * 0.35f, at));
+  r.layers.push_back(Tone(Waveform::Sine, Note(midi + 12) * 1.002f, Note(midi + 12), 0.002f,
+                          decay * 0.6f, gain * 0.35f, at));
 }
 
 SoundRecipe Horn() {
@@ -46,11 +49,13 @@ SoundRecipe Fanfare(bool evolve) {
   SoundRecipe r = Mix({}, 0.75f, 22);
   const int notes[] = {60, 64, 67, 72};
   for (int i = 0; i < 4; ++i) {
-    Layer l = Tone(Waveform::Square, Note(notes[i]), Note(notes[i]), 0.005f, 0.3f, 0.35f, 0.11f * float(i));
+    Layer l = Tone(Waveform::Square, Note(notes[i]), Note(notes[i]), 0.005f, 0.3f, 0.35f,
+                   0.11f * float(i));
     l.duty = 0.3f;
     l.filter = Filter::LowPass(3500);
     r.layers.push_back(l);
-    r.layers.push_back(Tone(Waveform::Triangle, Note(notes[i]), Note(notes[i]), 0.005f, 0.35f, 0.4f, 0.11f * float(i)));
+    r.layers.push_back(Tone(Waveform::Triangle, Note(notes[i]), Note(notes[i]), 0.005f, 0.35f, 0.4f,
+                            0.11f * float(i)));
   }
   Brass(r, 72, 0.46f, evolve ? 0.7f : 0.4f, 0.4f);
   Brass(r, 76, 0.46f, evolve ? 0.7f : 0.4f, 0.3f);

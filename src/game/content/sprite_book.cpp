@@ -83,8 +83,8 @@ void SpriteBook::Publish(float pixelScale, Assets& assets, ContentTextures& text
     // The pivot is the design origin, measured from the image's bottom-left corner.
     Vec2 pivot(size.x > 0 ? -art.min.x * pixelScale / size.x : 0.5f,
                size.y > 0 ? (size.y - art.max.y * pixelScale) / size.y : 0.5f);
-    auto sprite = std::make_shared<Sprite>(
-        Sprite::Whole(*job.id, *job.id, size, 100.0f * pixelScale, pivot));
+    auto sprite =
+        std::make_shared<Sprite>(Sprite::Whole(*job.id, *job.id, size, 100.0f * pixelScale, pivot));
     assets.AddSprite(*job.id, std::move(sprite));
     textures[*job.id] = std::move(job.image);
   }

@@ -64,11 +64,15 @@ Prefab ExplosionTemplate(const std::string& name, bool big, const Assets& assets
 
 // Where the base templates put their pieces, in the base's own frame (world units).
 namespace base_layout {
+// The picture's front face stands at x 1.87. The hit box ends 0.45 behind it: a unit stops when
+// its notice radius touches the box, so a basic soldier (radius 0.9) stands right at the wall.
 inline constexpr Vec2 kColliderMin{-0.6f, -0.6f};
-inline constexpr Vec2 kColliderMax{1.05f, 2.4f};
-inline constexpr Vec3 kSpawnPoint{1.7f, -0.45f, 0};
-inline constexpr Vec3 kExplosionPos{0.7f, 0.8f, 0};
-inline constexpr Vec3 kHpBar{0.6f, 2.75f, 0};  // the bar's left end; the enemy's is moved
+inline constexpr Vec2 kColliderMax{1.42f, 2.9f};
+inline constexpr Vec3 kSpawnPoint{2.05f, -0.45f, 0};
+inline constexpr Vec3 kExplosionPos{0.9f, 1.0f, 0};
+// The bar's left end. The game moves the enemy's to x 1.9 and turns it back the right way, so
+// the player's left end at 1.9 - 1.3 mirrors it.
+inline constexpr Vec3 kHpBar{0.6f, 3.05f, 0};
 }  // namespace base_layout
 
 }  // namespace gh::content

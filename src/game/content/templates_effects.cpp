@@ -93,10 +93,11 @@ Prefab ProjectileTemplate(const std::string& name, ProjectileKind kind, const st
 Prefab BloodSplashTemplate(const std::string& name, const Assets& assets) {
   SpriteHandle droplet = assets.SpriteFor(fx::kDroplet);
   return Prefab{name, [droplet](GameObject& root) {
-                  auto& ps = AddBurst(root,
-                                      {16, 0.55f, 1.0f, 2.8f, 0.07f, 7.0f, 0.08f,
-                                       Color(0.75f, 0.05f, 0.05f, 1), Color(0.45f, 0.02f, 0.02f, 0)},
-                                      droplet);
+                  auto& ps =
+                      AddBurst(root,
+                               {16, 0.55f, 1.0f, 2.8f, 0.07f, 7.0f, 0.08f,
+                                Color(0.75f, 0.05f, 0.05f, 1), Color(0.45f, 0.02f, 0.02f, 0), 0},
+                               droplet);
                   ps.shape = ParticleSystem::Shape::kCone;
                   ps.coneAngle = 70;
                   ps.playOnAwake = true;
@@ -119,36 +120,34 @@ Prefab SplatterTemplate(const std::string& name, const Assets& assets) {
 Prefab ExplosionTemplate(const std::string& name, bool big, const Assets& assets) {
   SpriteHandle puff = assets.SpriteFor(fx::kPuff), spark = assets.SpriteFor(fx::kSpark);
   const float k = big ? 2.2f : 1.0f;
-  return Prefab{name, [puff, spark, k, big](GameObject& root) {
-                  Scene& scene = root.scene();
-                  AddBurst(root,
-                           {int(22 * k), 0.45f * std::sqrt(k), 0.6f * k, 2.4f * k, 0.18f * k, -0.6f,
-                            0.06f * k, Color(1, 0.9f, 0.45f, 1), Color(0.9f, 0.25f, 0.05f, 0)},
-                           puff);
-                  GameObject& smoke = scene.CreateObject("Smoke", &root.transform());
-                  AddBurst(smoke,
-                           {int(10 * k), 0.9f * std::sqrt(k), 0.3f * k, 0.9f * k, 0.24f * k, -0.7f,
-                            0.1f * k, Color(0.42f, 0.4f, 0.4f, 0.75f), Color(0.3f, 0.3f, 0.3f, 0)},
-                           puff)
-                      .sortingOrder = -1;
-                  GameObject& sparks = scene.CreateObject("Sparks", &root.transform());
-                  AddBurst(sparks,
-                           {int(12 * k), 0.35f, 2.0f * k, 4.0f * k, 0.06f * std::sqrt(k), 4.0f,
-                            0.05f, Color(1, 0.95f, 0.6f, 1), Color(1, 0.5f, 0.1f, 0)},
-                           spark)
-                      .sortingOrder = 1;
-                  if (big) {
-                    GameObject& debris = scene.CreateObject("Debris", &root.transform());
-                    auto& d = AddBurst(debris,
-                                       {18, 1.1f, 2.0f, 4.5f, 0.09f, 7.0f, 0.3f,
-                                        Color(0.45f, 0.38f, 0.3f, 1), Color(0.35f, 0.3f, 0.25f, 0)},
-                                       nullptr);
-                    d.shape = ParticleSystem::Shape::kCone;
-                    d.coneAngle = 55;
-                    d.sortingOrder = 2;
-                  }
-                  root.AddComponent<DestroyVfx>();
-                }};
+  return Prefab{
+      name, [puff, spark, k, big](GameObject& root) {
+        Scene& scene = root.scene();
+        AddBurst(root,
+                 {int(22 * k), 0.45f * std::sqrt(k), 0.6f * k, 2.4f * k, 0.18f * k, -0.6f,
+                  0.06f * k, Color(1, 0.9f, 0.45f, 1), Color(0.9f, 0.25f, 0.05f, 0), 0},
+                 puff);
+        GameObject& smoke = scene.CreateObject("Smoke", &root.transform());
+        AddBurst(smoke,
+                 {int(10 * k), 0.9f * std::sqrt(k), 0.3f * k, 0.9f * k, 0.24f * k, -0.7f, 0.1f * k,
+                  Color(0.42f, 0.4f, 0.4f, 0.75f), Color(0.3f, 0.3f, 0.3f, 0), -1},
+                 puff);
+        GameObject& sparks = scene.CreateObject("Sparks", &root.transform());
+        AddBurst(sparks,
+                 {int(12 * k), 0.35f, 2.0f * k, 4.0f * k, 0.06f * std::sqrt(k), 4.0f, 0.05f,
+                  Color(1, 0.95f, 0.6f, 1), Color(1, 0.5f, 0.1f, 0), 1},
+                 spark);
+        if (big) {
+          GameObject& debris = scene.CreateObject("Debris", &root.transform());
+          auto& d = AddBurst(debris,
+                             {18, 1.1f, 2.0f, 4.5f, 0.09f, 7.0f, 0.3f, Color(0.45f, 0.38f, 0.3f, 1),
+                              Color(0.35f, 0.3f, 0.25f, 0), 2},
+                             nullptr);
+          d.shape = ParticleSystem::Shape::kCone;
+          d.coneAngle = 55;
+        }
+        root.AddComponent<DestroyVfx>();
+      }};
 }
 
 }  // namespace gh::content

@@ -13,8 +13,8 @@ namespace {
 constexpr Color kCoreColor{0.36f, 0.86f, 0.3f, 1};
 constexpr Color kForeColor{1.0f, 0.9f, 0.55f, 1};
 
-SpriteRenderer& Piece(GameObject& parent, const char* name, const SpriteHandle& sprite,
-                      Color color, int order) {
+SpriteRenderer& Piece(GameObject& parent, const char* name, const SpriteHandle& sprite, Color color,
+                      int order) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
   auto& r = o.AddComponent<SpriteRenderer>(sprite, color);
   r.sortingLayerName = kBattleLayer;

@@ -77,14 +77,16 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
       if (part.tint == PartTint::Weapon && !colours.weapon) colours.weapon = &r;
     }
     if (part.motion != Motion::None)
-      pose.joints.push_back({&o.transform(), part.motion, o.transform().localPosition(),
-                             part.degrees});
+      pose.joints.push_back(
+          {&o.transform(), part.motion, o.transform().localPosition(), part.degrees});
   }
 
   // The muzzle: on the part that holds it, so it follows the aim and the recoil.
   GameObject* holder = parts.count(look.firePart) ? parts[look.firePart] : parts["View"];
-  GameObject& fire = scene.CreateObject("FirePos", holder ? &holder->transform() : &root.transform());
-  Vec2 muzzle = look.firePart.empty() ? Vec2(0.35f * look.scale, 0.6f * look.scale) : look.firePosition;
+  GameObject& fire =
+      scene.CreateObject("FirePos", holder ? &holder->transform() : &root.transform());
+  Vec2 muzzle =
+      look.firePart.empty() ? Vec2(0.35f * look.scale, 0.6f * look.scale) : look.firePosition;
   fire.transform().SetLocalPosition({muzzle.x, muzzle.y, 0});
 
   HPBar& bar = BuildHpBar(root, {-fx::kUnitBar.x * 0.5f, look.height + 0.1f, 0}, art.barBack,
@@ -103,8 +105,8 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
   unit.rigidbody2D = &body;
   unit.animator = &animator;
   unit.unitConfig = cfg;
-  unit.currentAttackType = look.ranged ? UnitController::ATTACK_TYPE::RANGE
-                                       : UnitController::ATTACK_TYPE::MELEE;
+  unit.currentAttackType =
+      look.ranged ? UnitController::ATTACK_TYPE::RANGE : UnitController::ATTACK_TYPE::MELEE;
   if (cfg) {
     unit.moveSpeed = cfg->moveSpeed;
     unit.damage = cfg->damage;
@@ -132,9 +134,8 @@ Prefab UnitTemplate(const std::string& name, const UnitLook& look,
   art->shadow = assets.SpriteFor(fx::kShadow);
   art->barBack = assets.SpriteFor(fx::kUnitBarBack);
   art->barFill = assets.SpriteFor(fx::kUnitBarFill);
-  return Prefab{name, [art, config, layers](GameObject& root) {
-                  BuildUnit(root, *art, config, layers);
-                }};
+  return Prefab{name,
+                [art, config, layers](GameObject& root) { BuildUnit(root, *art, config, layers); }};
 }
 
 }  // namespace gh::content

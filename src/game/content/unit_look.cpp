@@ -42,22 +42,25 @@ std::map<std::string, Placed> RestPlacements(const UnitLook& look) {
 void DrawUnitPortrait(const UnitLook& look, const SpriteBook& book, Pen& pen, Color bodyTint,
                       Vec2 size) {
   auto placed = RestPlacements(look);
-  // The union of the parts' boxes at rest, to fit the picture into the frame.
+  // The union of the parts' boxes at rest fits the frame; what is held in the hand may reach
+  // past it.
   Vec2 lo(1e9f, 1e9f), hi(-1e9f, -1e9f);
   for (const UnitPart& part : look.parts) {
     const SpriteArt* art = book.Find(part.sprite);
-    if (!art) continue;
+    if (!art || part.parent == "Shoulder") continue;
     const Placed& p = placed[part.name];
-    for (Vec2 corner : {art->min, art->max, Vec2(art->min.x, art->max.y),
-                        Vec2(art->max.x, art->min.y)}) {
+    for (Vec2 corner :
+         {art->min, art->max, Vec2(art->min.x, art->max.y), Vec2(art->max.x, art->min.y)}) {
       Vec2 q = p.origin + Turn(corner, p.degrees);
       lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
       hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }
   }
   if (!(hi.x > lo.x) || !(hi.y > lo.y)) return;
-  // Box corners overstate turned parts; a little overlap of the frame reads fine.
-  float k = std::min(size.x / (hi.x - lo.x), size.y / (hi.y - lo.y)) * 1.08f;
+  // Sprite boxes hold margins; the picture itself stands from the feet to the look's height.
+  lo.y = 0;
+  hi.y = std::min(hi.y, look.height * 100.0f);
+  float k = std::min(size.x * 1.2f / (hi.x - lo.x), size.y / (hi.y - lo.y));
   Vec2 centre = (lo + hi) * 0.5f;
   Pen fitted = pen.Scaled(k).Moved(centre * -1.0f);
 

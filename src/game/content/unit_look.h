@@ -32,12 +32,12 @@ struct UnitPart {
 struct UnitLook {
   std::vector<UnitPart> parts;  // parents before their children
   AttackStyle attack = AttackStyle::Chop;
-  bool ranged = false;        // the template's attack kind (decides for bosses)
-  std::string firePart;       // the part whose origin is the muzzle (ranged)
-  Vec2 firePosition;          // the muzzle in that part, world units
-  float scale = 1;            // size relative to a basic soldier
-  float height = 1;           // top of the picture above the feet, world units
-  float width = 0.5f;         // across the feet, for the shadow
+  bool ranged = false;   // the template's attack kind (decides for bosses)
+  std::string firePart;  // the part whose origin is the muzzle (ranged)
+  Vec2 firePosition;     // the muzzle in that part, world units
+  float scale = 1;       // size relative to a basic soldier
+  float height = 1;      // top of the picture above the feet, world units
+  float width = 0.5f;    // across the feet, for the shadow
   float colliderRadius = 0.25f;
   Vec2 colliderOffset{0, 0.45f};
   float attackDistance = 0.55f;   // melee reach
@@ -48,11 +48,10 @@ struct UnitLook {
 
 // What the data says about a unit kind, for choosing its look.
 struct UnitKind {
-  std::string key;  // the record's id, e.g. "clubman"; known keys have their own drawing
-  int age = 0;      // the first age that fields it
-  int slot = 0;     // its unit number (0 basic, 1 ranged, 2 heavy, 3 boss)
+  std::string key;          // the record's id, e.g. "clubman"; known keys have their own drawing
+  int age = 0;              // the first age that fields it
+  int slot = 0;             // its unit number (0 basic, 1 ranged, 2 heavy, 3 boss)
   bool rangedData = false;  // the record names a projectile
-  bool boss = false;
 };
 
 // Draws the unit's parts into `book` under "unit.<key>.<part>" and describes it.

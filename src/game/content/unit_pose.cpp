@@ -22,9 +22,12 @@ struct Pose {
 Pose Lerp(const Pose& a, const Pose& b, float t) {
   auto f = [t](float x, float y) { return x + (y - x) * t; };
   auto v = [t](Vec2 x, Vec2 y) { return x + (y - x) * t; };
-  return {f(a.shoulderDeg, b.shoulderDeg), f(a.weaponDeg, b.weaponDeg),
-          v(a.shoulderShift, b.shoulderShift), v(a.weaponShift, b.weaponShift),
-          v(a.lunge, b.lunge), f(a.tiltDeg, b.tiltDeg)};
+  return {f(a.shoulderDeg, b.shoulderDeg),
+          f(a.weaponDeg, b.weaponDeg),
+          v(a.shoulderShift, b.shoulderShift),
+          v(a.weaponShift, b.weaponShift),
+          v(a.lunge, b.lunge),
+          f(a.tiltDeg, b.tiltDeg)};
 }
 
 float Smooth(float t) {
@@ -58,10 +61,12 @@ Keys KeysFor(AttackStyle style) {
     case AttackStyle::Sling:  // the turns are added in Attack()
       return {{}, {}, {}};
     case AttackStyle::Bow:
-      return {{4, 0, {-0.03f, 0}, {}, {}, -3}, {4, 0, {0.01f, 0}, {}, {}, 0},
+      return {{4, 0, {-0.03f, 0}, {}, {}, -3},
+              {4, 0, {0.01f, 0}, {}, {}, 0},
               {2, 0, {0.02f, 0}, {}, {}, 0}};
     case AttackStyle::Gun:
-      return {{6, 0, {}, {}, {}, 0}, {14, 0, {-0.05f, 0}, {}, {-0.02f, 0}, 3},
+      return {{6, 0, {}, {}, {}, 0},
+              {14, 0, {-0.05f, 0}, {}, {-0.02f, 0}, 3},
               {8, 0, {-0.02f, 0}, {}, {}, 1}};
     case AttackStyle::Cannon:
       return {{}, {0, 0, {}, {-0.14f, 0}, {-0.03f, 0}, 2}, {0, 0, {}, {-0.12f, 0}, {}, 1}};
@@ -70,10 +75,12 @@ Keys KeysFor(AttackStyle style) {
               {0, -50, {}, {}, {0.12f, -0.02f}, -8},
               {0, -45, {}, {}, {0.1f, -0.02f}, -6}};
     case AttackStyle::Breath:
-      return {{0, 22, {}, {}, {-0.04f, 0}, 8}, {0, -18, {}, {}, {0.05f, 0}, -5},
+      return {{0, 22, {}, {}, {-0.04f, 0}, 8},
+              {0, -18, {}, {}, {0.05f, 0}, -5},
               {0, -15, {}, {}, {0.04f, 0}, -4}};
     case AttackStyle::Cast:
-      return {{110, -20, {}, {}, {}, 0}, {70, -10, {0.04f, 0}, {}, {0.02f, 0}, -2},
+      return {{110, -20, {}, {}, {}, 0},
+              {70, -10, {0.04f, 0}, {}, {0.02f, 0}, -2},
               {70, -10, {0.04f, 0}, {}, {0.02f, 0}, -2}};
   }
   return {};
@@ -97,7 +104,9 @@ Pose Attack(AttackStyle style, float u, float strikeAt) {
   return p;
 }
 
-Quat AboutZ(float degrees) { return Quat::Euler(0, 0, degrees); }
+Quat AboutZ(float degrees) {
+  return Quat::Euler(0, 0, degrees);
+}
 
 }  // namespace
 

@@ -28,17 +28,17 @@ enum class Motion {
 };
 
 enum class AttackStyle {
-  Chop,      // overhead blow
-  Slash,     // quick swing from behind the shoulder
-  Thrust,    // forward stab
-  Punch,     // heavy forward blow
-  Sling,     // two turns overhead, then the stone flies
-  Bow,       // draw and loose
-  Gun,       // aim and recoil (crossbows, muskets, blasters)
-  Cannon,    // the barrel kicks back
-  Bite,      // the whole body lunges, claws or jaws swipe
-  Breath,    // the head rears and snaps forward
-  Cast,      // the staff is raised and thrust out
+  Chop,    // overhead blow
+  Slash,   // quick swing from behind the shoulder
+  Thrust,  // forward stab
+  Punch,   // heavy forward blow
+  Sling,   // two turns overhead, then the stone flies
+  Bow,     // draw and loose
+  Gun,     // aim and recoil (crossbows, muskets, blasters)
+  Cannon,  // the barrel kicks back
+  Bite,    // the whole body lunges, claws or jaws swipe
+  Breath,  // the head rears and snaps forward
+  Cast,    // the staff is raised and thrust out
 };
 
 }  // namespace gh::content

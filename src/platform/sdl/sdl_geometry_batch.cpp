@@ -3,16 +3,10 @@
 namespace gh::sdl {
 namespace {
 
-bool Convex(std::span<const SDL_FPoint> q) {
-  int sign = 0;
-  for (size_t i = 0; i < q.size(); ++i) {
-    const SDL_FPoint a = q[i], b = q[(i + 1) % q.size()], c = q[(i + 2) % q.size()];
-    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-    const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
-    if (s != 0 && sign != 0 && s != sign) return false;
-    if (s != 0) sign = s;
-  }
-  return true;
+// An upright rectangle whose first side (bottom left to top left) lies flat: a picture turned by
+// a quarter.
+bool QuarterTurnedRect(std::span<const SDL_FPoint> q) {
+  return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
 }
 
 }  // namespace
@@ -28,9 +22,9 @@ void GeometryBatch::Fan(SDL_Texture* texture, std::span<const SDL_FPoint> points
   for (size_t i = 0; i < points.size(); ++i)
     vertices_.push_back({points[i], color, i < uv.size() ? uv[i] : SDL_FPoint{0, 0}});
   // SDL 2.26's software renderer takes two triangles split as 0-1-2, 0-2-3 that cover an
-  // upright rectangle for a plain copy, and so draws a picture turned by a quarter unturned. A
-  // convex quad split along its other diagonal is the same quad, and is drawn as geometry.
-  if (points.size() == 4 && Convex(points)) {
+  // upright rectangle for a (much faster) plain copy, flips included, but draws a picture turned
+  // by a quarter unturned that way. Split along the other diagonal, it is drawn as geometry.
+  if (points.size() == 4 && QuarterTurnedRect(points)) {
     for (int i : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + i);
     return;
   }

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_input.h"
 
 #include "engine/scene.h"
-#include "platform/sdl/sdl_letterbox.h"
 
 namespace gh::sdl {
 namespace {
@@ -27,20 +26,6 @@ void Pointer(Scene& scene, PointerEvent::Kind kind, Vec2 canvas) {
 }
 
 }  // namespace
-
-Vec2 WindowGeometry::WindowToOutput(Vec2 p) const {
-  float sx = windowWidth > 0 ? float(outputWidth) / float(windowWidth) : 1.0f;
-  float sy = windowHeight > 0 ? float(outputHeight) / float(windowHeight) : 1.0f;
-  return {p.x * sx, p.y * sy};
-}
-
-Vec2 WindowGeometry::TouchToOutput(Vec2 f) const {
-  return {f.x * float(outputWidth), f.y * float(outputHeight)};
-}
-
-Vec2 WindowGeometry::WindowToCanvas(Vec2 p) const {
-  return Letterbox::Fit(outputWidth, outputHeight).OutputToCanvas(WindowToOutput(p));
-}
 
 SdlInput::Outcome SdlInput::Handle(const SDL_Event& e, Scene& scene, const WindowGeometry& g) {
   switch (e.type) {

@@ -5,26 +5,13 @@
 
 #include <SDL.h>
 
-#include "engine/math.h"
+#include "platform/sdl/sdl_letterbox.h"
 
 namespace gh {
 class Scene;
 }
 
 namespace gh::sdl {
-
-// A window's size in screen points and its renderer's output in pixels; they differ on HiDPI.
-struct WindowGeometry {
-  int windowWidth = 0, windowHeight = 0;
-  int outputWidth = 0, outputHeight = 0;
-
-  // Mouse positions come in points; the letterbox is laid out in pixels.
-  Vec2 WindowToOutput(Vec2 point) const;
-  // Touch positions come as fractions of the window.
-  Vec2 TouchToOutput(Vec2 fraction) const;
-  // The window pixel under a window point, then the canvas point under it.
-  Vec2 WindowToCanvas(Vec2 point) const;
-};
 
 class SdlInput {
  public:

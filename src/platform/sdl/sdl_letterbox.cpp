@@ -34,4 +34,18 @@ Letterbox::PixelRect Letterbox::CanvasPixels() const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Vec2 WindowGeometry::WindowToOutput(Vec2 p) const {
+  float sx = windowWidth > 0 ? float(outputWidth) / float(windowWidth) : 1.0f;
+  float sy = windowHeight > 0 ? float(outputHeight) / float(windowHeight) : 1.0f;
+  return {p.x * sx, p.y * sy};
+}
+
+Vec2 WindowGeometry::TouchToOutput(Vec2 f) const {
+  return {f.x * float(outputWidth), f.y * float(outputHeight)};
+}
+
+Vec2 WindowGeometry::WindowToCanvas(Vec2 p) const {
+  return Letterbox::Fit(outputWidth, outputHeight).OutputToCanvas(WindowToOutput(p));
+}
+
 }  // namespace gh::sdl

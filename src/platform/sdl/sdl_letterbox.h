@@ -24,4 +24,17 @@ struct Letterbox {
   PixelRect CanvasPixels() const;
 };
 
+// A window's size in screen points and its renderer's output in pixels; they differ on HiDPI.
+struct WindowGeometry {
+  int windowWidth = 0, windowHeight = 0;
+  int outputWidth = 0, outputHeight = 0;
+
+  // Mouse positions come in points; the letterbox is laid out in pixels.
+  Vec2 WindowToOutput(Vec2 point) const;
+  // Touch positions come as fractions of the window.
+  Vec2 TouchToOutput(Vec2 fraction) const;
+  // The canvas point under a window point.
+  Vec2 WindowToCanvas(Vec2 point) const;
+};
+
 }  // namespace gh::sdl

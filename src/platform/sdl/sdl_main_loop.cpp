@@ -39,17 +39,16 @@ bool SdlMainLoop::Step(float seconds) {
 int64_t SdlMainLoop::Run(const MainLoopOptions& options) {
   int64_t frames = 0;
   double last = Seconds();
-  bool wasPaused = false;
   while (options.maxFrames < 0 || frames < options.maxFrames) {
     const double now = Seconds();
-    // The time spent paused is not the game's: the first frame back is an ordinary one.
-    const float dt = wasPaused ? 0.0f : Time::ClampRealFrame(float(now - last));
+    const float dt = Time::ClampRealFrame(float(now - last));
     last = now;
     if (!Step(dt)) break;
-    wasPaused = input_.paused();
-    if (wasPaused) {
+    if (input_.paused()) {
+      // Asleep until something happens to the window; the clock keeps being read, so the time
+      // spent paused is not handed to the first frame back.
       pacer_.Reset();
-      SDL_WaitEventTimeout(nullptr, 100);  // sleep until something happens to the window
+      SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
     ++frames;

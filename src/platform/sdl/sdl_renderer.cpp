@@ -45,6 +45,13 @@ void SnapToPixels(std::array<SDL_FPoint, 4>& q) {
   }
 }
 
+// The glyph size a text is rasterised at: its size on screen, within what the fonts allow (a
+// larger text is stretched from the largest raster instead).
+int RasterSize(float onScreen) {
+  if (!(onScreen >= 0.5f)) return 0;
+  return int(std::lround(std::min(onScreen, float(SdlFonts::kMaxPixelSize))));
+}
+
 TextKey::Align AlignOf(float anchorX) {
   if (anchorX < 0.25f) return TextKey::Align::kLeft;
   if (anchorX > 0.75f) return TextKey::Align::kRight;
@@ -111,18 +118,16 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   Fill(renderer_, canvas, camera ? camera->backgroundColor : Color::Black());
 
   GeometryBatch batch(renderer_);
-  DrawWorld(scene, batch);
+  if (camera) DrawWorld(scene, *camera, batch);
   DrawUi(scene, batch);
   batch.Flush();
-  stats_.drawCalls = batch.calls();
+  stats_.drawCalls += batch.calls();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
 }
 
-void SdlRenderer::DrawWorld(const Scene& scene, GeometryBatch& batch) {
-  const Camera* camera = Camera::main(scene);
-  if (!camera) return;
-  const Mat4 toCanvas = camera->WorldToScreenMatrix();
+void SdlRenderer::DrawWorld(const Scene& scene, const Camera& camera, GeometryBatch& batch) {
+  const Mat4 toCanvas = camera.WorldToScreenMatrix();
   const DrawList items = CollectSprites(scene);
   stats_.worldItems = int(items.size());
   for (const DrawItem& item : items) {
@@ -164,7 +169,7 @@ void SdlRenderer::DrawWorldText(const DrawItem& item, const Mat4& toCanvas, Geom
   if (item.mirrored) m = m * Mat4::TRS({}, Quat::Identity(), {-1, 1, 1});
   const float lineHeight = tm.lineHeight();
   const float outputPerUnit = m.MultiplyVector({0, 1, 0}).xy().Length() * box_.scale;
-  const int pixels = int(std::lround(lineHeight * outputPerUnit));
+  const int pixels = RasterSize(lineHeight * outputPerUnit);
   if (pixels < 1 || !(lineHeight > 0)) return;
   const TextTexture* tex = texts_.Get({tm.text, pixels, tm.bold, 0, AlignOf(tm.alignment)});
   if (!tex) return;
@@ -210,7 +215,7 @@ void SdlRenderer::DrawUiText(const UiDrawItem& item, GeometryBatch& batch) {
   if (!(size.x > 0) || !(size.y > 0) || t.fontSize <= 0) return;
   // Rasterised at the size it shows on screen, so it is sharp however the window is scaled.
   const float canvasPerUnit = (item.corners[1] - item.corners[0]).Length() / size.y;
-  const int pixels = int(std::lround(float(t.fontSize) * canvasPerUnit * box_.scale));
+  const int pixels = RasterSize(float(t.fontSize) * canvasPerUnit * box_.scale);
   if (pixels < 1) return;
   const float pixelsPerUnit = float(pixels) / float(t.fontSize);
   const int wrap = t.multiline ? std::max(1, int(std::floor(size.x * pixelsPerUnit))) : 0;

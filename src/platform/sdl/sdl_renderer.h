@@ -14,6 +14,7 @@
 
 namespace gh {
 class Scene;
+class Camera;
 struct DrawItem;
 struct UiDrawItem;
 }  // namespace gh
@@ -41,10 +42,9 @@ class SdlRenderer {
 
   SDL_Renderer* renderer() const { return renderer_; }
   const FrameStats& lastFrame() const { return stats_; }
-  SdlTextCache& texts() { return texts_; }
 
  private:
-  void DrawWorld(const Scene& scene, GeometryBatch& batch);
+  void DrawWorld(const Scene& scene, const Camera& camera, GeometryBatch& batch);
   void DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
   void DrawWorldText(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
   void DrawUi(Scene& scene, GeometryBatch& batch);

@@ -26,7 +26,6 @@ class SdlTextureCache {
   SDL_Texture* Get(const std::string& key);
   // A soft white disc, for particles that have no picture of their own.
   SDL_Texture* Dot();
-  size_t uploaded() const { return textures_.size(); }
 
  private:
   TexturePtr Upload(const art::Image& image);

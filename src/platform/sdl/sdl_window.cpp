@@ -14,6 +14,11 @@ bool IsInvisibleVideoDriver(const std::string& driver) {
 }
 
 std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::string* error) {
+  if (options.width < 1 || options.height < 1) {
+    Fail(error, "window size " + std::to_string(options.width) + " x " +
+                    std::to_string(options.height) + " is not a size");
+    return nullptr;
+  }
   std::unique_ptr<SdlVideo> v(new SdlVideo);
   v->video_ = std::make_unique<Subsystem>(SDL_INIT_VIDEO);
   if (!v->video_->ok()) {
@@ -58,12 +63,6 @@ bool SdlVideo::CreateRenderer(const VideoOptions& options, std::string* error) {
   return true;
 }
 
-SdlVideo::~SdlVideo() {
-  // The renderer goes before its window, and both before the video system they belong to.
-  renderer_.reset();
-  window_.reset();
-}
-
 int SdlVideo::refreshRate() const {
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_.get(), &mode) != 0) return 0;
@@ -78,6 +77,11 @@ WindowGeometry SdlVideo::geometry() const {
     g.outputHeight = g.windowHeight;
   }
   return g;
+}
+
+Letterbox SdlVideo::letterbox() const {
+  const WindowGeometry g = geometry();
+  return Letterbox::Fit(g.outputWidth, g.outputHeight);
 }
 
 }  // namespace gh::sdl

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/sdl/sdl_handles.h"
-#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_letterbox.h"
 
 namespace gh::sdl {
@@ -29,7 +28,6 @@ class SdlVideo {
   // Null with `error` filled when no window can be shown: no display, a refused driver, or no
   // renderer at all.
   static std::unique_ptr<SdlVideo> Open(const VideoOptions& options, std::string* error);
-  ~SdlVideo();
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
@@ -44,14 +42,13 @@ class SdlVideo {
 
   // The window in screen points and the renderer's output in pixels, as they are now.
   WindowGeometry geometry() const;
-  Letterbox letterbox() const {
-    return Letterbox::Fit(geometry().outputWidth, geometry().outputHeight);
-  }
+  Letterbox letterbox() const;
 
  private:
   SdlVideo() = default;
   bool CreateRenderer(const VideoOptions& options, std::string* error);
 
+  // Released bottom up: the renderer, its window, then the video system they belong to.
   std::unique_ptr<Subsystem> video_;
   WindowPtr window_;
   RendererPtr renderer_;

@@ -1,0 +1,54 @@
+#include "app/playable_game.h"
+
+#include "engine/game_object.h"
+#include "game/configs/game_data.h"
+#include "game/content/content.h"
+#include "game/content/ui_art.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/pool_manager.h"
+#include "game/ui/loading_view.h"
+
+namespace gh {
+
+PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
+                           Analytics* analytics, Attribution* attribution, float pixelScale,
+                           Haptics* haptics) {
+  scene_ = std::make_unique<Scene>(seed);
+  GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  // The layers are named before the templates are built: they set layers by number.
+  RegisterGameLayers(data);
+  BuildContent(data, pixelScale, assets_, textures_);
+  ui_art::BuildUiArt(pixelScale, assets_, textures_);
+  IgnoreUnitContacts(data, scene_->physics());
+  refs_ = BuildGameScene(*scene_, data, prefs, assets_, services);
+  refs_.gameManager->stats = &stats_;
+}
+
+PlayableGame::~PlayableGame() = default;
+
+void PlayableGame::Boot() { scene_->Frame(0); }
+
+bool PlayableGame::FinishLoading(float seconds) {
+  constexpr double kLimit = 600;  // a loading time beyond this is a broken data file
+  for (double t = 0; t < kLimit; t += seconds) {
+    if (!refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy()) return true;
+    scene_->Frame(seconds);
+  }
+  return false;
+}
+
+size_t PlayableGame::LiveObjectsOutsidePool() const {
+  size_t pooled = 0;
+  if (Transform* pool = refs_.poolManager->poolParent.get()) {
+    std::vector<Transform*> open(pool->children().begin(), pool->children().end());
+    while (!open.empty()) {
+      Transform* t = open.back();
+      open.pop_back();
+      ++pooled;
+      open.insert(open.end(), t->children().begin(), t->children().end());
+    }
+  }
+  return scene_->objectCount() - pooled;
+}
+
+}  // namespace gh

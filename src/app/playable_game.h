@@ -1,0 +1,56 @@
+// The whole game built in one object: content, the scene with every manager and view, the
+// services. The window game draws it; the headless driver, the soak tests and the benchmarks
+// play it without a window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/scene.h"
+#include "game/content/assets.h"
+#include "game/content/content_textures.h"
+#include "game/content/game_scene.h"
+#include "game/managers/battle_stats.h"
+#include "platform/services/haptics.h"
+
+namespace gh {
+
+struct GameData;
+class PreferenceStore;
+class Analytics;
+class Attribution;
+
+class PlayableGame {
+ public:
+  // `data`, `prefs` and the event log must outlive the game. `events` may be null.
+  // `pixelScale`: image pixels per canvas pixel of the procedural art.
+  PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
+               Analytics* analytics = nullptr, Attribution* attribution = nullptr,
+               float pixelScale = 1.0f, Haptics* haptics = nullptr);
+  ~PlayableGame();
+
+  // Runs the scene's first frame, so every start step has run. The loading screen then loads
+  // the game once its time has passed.
+  void Boot();
+  // Runs frames of `seconds` until the loading screen has gone; false if it never goes.
+  bool FinishLoading(float seconds);
+
+  Scene& scene() { return *scene_; }
+  const GameSceneRefs& refs() const { return refs_; }
+  const BattleStats& stats() const { return stats_; }
+  const ContentTextures& textures() const { return textures_; }
+  const Assets& assets() const { return assets_; }
+
+  // Scene objects other than the idle pooled blood splashes, which the pool keeps for good.
+  size_t LiveObjectsOutsidePool() const;
+
+ private:
+  Assets assets_;
+  ContentTextures textures_;
+  NoHaptics noHaptics_;
+  BattleStats stats_;
+  std::unique_ptr<Scene> scene_;
+  GameSceneRefs refs_;
+};
+
+}  // namespace gh

@@ -1,0 +1,73 @@
+#include "game/ui/battle_reward_view.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/managers/ads.h"
+#include "game/managers/audio_manager.h"
+#include "game/managers/common.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+
+namespace gh {
+
+namespace {
+
+DataManager& Data() {
+  return *GameManager::instance->dataManager;
+}
+
+Vec2 CenterOf(const Ref<Button>& button) {
+  const Button* b = button.get();
+  const RectTransform* rect = b ? b->gameObject().GetComponent<RectTransform>() : nullptr;
+  return rect ? rect->worldCenter() : Vec2{};
+}
+
+}  // namespace
+
+void BattleRewardView::InitView() {
+  if (Text* t = rewardTxt.get()) t->text = Common::ConvertPrice(Data().coinInGame);
+}
+
+void BattleRewardView::Close() {
+  GetNormalReward();
+  BackToHome();
+}
+
+void BattleRewardView::GetNormalReward() {
+  HideView();
+  Data().AddMoreCoin(Data().coinInGame);
+}
+
+void BattleRewardView::BackToHome() {
+  GameManager::instance->BackToHome();
+}
+
+void BattleRewardView::WatchAds() {
+  if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
+  Ref<BattleRewardView> self(this);
+  Ads::ShowRewarded([self] {
+    if (self) self->GetX2Reward();
+  });
+}
+
+void BattleRewardView::GetX2Reward() {
+  HideView();
+  Data().AddMoreCoin(2 * Data().coinInGame);
+  GameManager::instance->BackToHome();
+}
+
+void BattleRewardView::EarnRW() {
+  GetX2Reward();
+}
+
+Vec2 BattleRewardView::CloseButtonCenter() const {
+  return CenterOf(closeBtn);
+}
+
+Vec2 BattleRewardView::WatchAdsButtonCenter() const {
+  return CenterOf(watchAdsBtn);
+}
+
+}  // namespace gh

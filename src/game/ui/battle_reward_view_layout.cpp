@@ -1,0 +1,53 @@
+#include "game/ui/battle_reward_view_layout.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/content/assets.h"
+#include "game/content/ui_art.h"
+#include "game/ui/battle_reward_view.h"
+#include "game/ui/rounded_card.h"
+#include "game/ui/ui_kit.h"
+
+namespace gh {
+
+namespace {
+
+using namespace ui;
+
+constexpr Color kShade{0, 0, 0, 0.55f};
+constexpr Vec2 kCardSize{860, 880};
+constexpr Vec2 kKeySize{620, 170};
+
+}  // namespace
+
+void BuildBattleRewardView(BattleRewardView& view, const Assets& assets) {
+  GameObject& v = view.gameObject();
+  // The shade keeps taps off the battle behind the card.
+  Plain(v, "Shade", {}, kShade).gameObject().GetComponent<RectTransform>()->Stretch();
+
+  GameObject& card = RoundedCard(assets, v, "Card", {.size = kCardSize, .pos = {0, 40}});
+  Label(card, "Title", {.anchor = kTop, .size = {760, 90}, .pos = {0, -80}, .pivot = kCenter},
+        "Coins collected", {.fontSize = 60});
+  Panel(assets, card, "CoinWell", {.size = {700, 210}, .pos = {0, 170}}, kInsetPanel)
+      .raycastTarget = false;
+  Icon(assets, card, "CoinIcon", ui_art::kCoin, {.size = {150, 150}, .pos = {-220, 170}});
+  view.rewardTxt =
+      Label(card, "RewardTxt", {.size = {420, 160}, .pos = {-130, 170}, .pivot = kLeft}, "0",
+            {.fontSize = 110, .color = kCoinText, .alignment = TextAnchor::kMiddleLeft});
+
+  Button& ad = MakeButton(assets, card, "WatchAdsBtn", {.size = kKeySize, .pos = {0, -80}},
+                          kBlueButton, "\u25B6  x2");
+  if (Text* label = ButtonLabel(ad)) label->fontSize = 72;
+  ad.onClick.AddListener([&view] { view.WatchAds(); });
+  view.watchAdsBtn = ad;
+
+  Button& take = MakeButton(assets, card, "CloseBtn", {.size = kKeySize, .pos = {0, -280}},
+                            kGreenButton, "Collect");
+  take.onClick.AddListener([&view] { view.Close(); });
+  view.closeBtn = take;
+}
+
+}  // namespace gh

@@ -1,0 +1,16 @@
+// The battle interface's layout, built into the view object the scene made (it covers the canvas
+// and carries the view's canvas group): the battle lane (canvas pixels about 816 to 1320 from the
+// bottom) stays clear but for the wave banner; the controls sit below it.
+#pragma once
+
+namespace gh {
+
+class Assets;
+class BattleView;
+
+// The number of unit slots the battle offers buttons for.
+inline constexpr int kUnitSlots = 4;
+
+void BuildBattleView(BattleView& view, const Assets& assets);
+
+}  // namespace gh

@@ -1,0 +1,67 @@
+#include "game/ui/daily_task_view.h"
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/managers/common.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+
+namespace gh {
+
+namespace {
+
+DataManager& Data() {
+  return *GameManager::instance->dataManager;
+}
+
+// None only if the missions were never loaded.
+DailyTaskItem* CurrentTask() {
+  DataManager& dm = Data();
+  const size_t i = size_t(dm.currentDailyTaskProgress);
+  return i < dm.currentDailyTaskList.size() ? &dm.currentDailyTaskList[i] : nullptr;
+}
+
+void Write(const Ref<Text>& text, std::string value) {
+  if (Text* t = text.get()) t->text = std::move(value);
+}
+
+}  // namespace
+
+void DailyTaskView::InitView() {
+  Refresh();
+}
+
+void DailyTaskView::Refresh() {
+  const DailyTaskItem* current = CurrentTask();
+  if (!current) return;
+  const DailyTaskItem& task = *current;
+  Write(dailyTaskProgressTxt, "Mission ");
+  Write(taskProgressTxt, task.taskName + " " + Common::ConvertPrice(task.GetTaskProgress()) + "/" +
+                             Common::ConvertPrice(task.taskTotal));
+  Write(rewardTxt, std::to_string(task.reward));
+  if (Button* b = claimBtn.get()) b->interactable = task.IsTaskComplete();
+}
+
+// Checks nothing: the button is usable only while the mission is complete.
+void DailyTaskView::ClaimRWTask() {
+  DailyTaskItem* task = CurrentTask();
+  if (!task) return;
+  Data().AddMoreGems(task->reward);
+  task->Reset();
+  NextTask();
+  Refresh();
+}
+
+void DailyTaskView::NextTask() {
+  Data().NextDailyTask();
+}
+
+void DailyTaskView::RefreshRWTask() {
+  if (DailyTaskItem* task = CurrentTask()) task->Reset();
+  Data().ResetDailyTask();
+  Refresh();
+}
+
+}  // namespace gh

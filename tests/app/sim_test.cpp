@@ -1,0 +1,93 @@
+// The headless driver end to end: real data, a real store on disk, the real executable.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+};
+
+RunResult RunSim(const std::string& args) {
+  std::string cmd = std::string(GRAVELHORN_SIM_PATH) + " " + args + " 2>/dev/null";
+  RunResult r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+nlohmann::json LastLine(const std::string& out) {
+  std::istringstream in(out);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  return nlohmann::json::parse(last);
+}
+
+fs::path FreshDir(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("gravelhorn-sim-" + name + "-" +
+                                              std::to_string(::getpid()));
+  fs::remove_all(dir);
+  return dir;
+}
+
+TEST(Sim, FiveBattlesEndWithUnitsSpawnedAndEnemiesKilledTheSameWayTwice) {
+  std::string figures[2];
+  for (int run = 0; run < 2; ++run) {
+    fs::path dir = FreshDir("five" + std::to_string(run));
+    RunResult r = RunSim("--battles 5 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    nlohmann::json j = LastLine(r.out);
+    EXPECT_EQ(j["battles"], 5);
+    EXPECT_EQ(j["wins"].get<int>() + j["losses"].get<int>(), 5);
+    EXPECT_GT(j["units_spawned"].get<int>(), 0);
+    EXPECT_GT(j["enemies_killed"].get<int>(), 0);
+    j.erase("wall_seconds");
+    figures[run] = j.dump();
+    fs::remove_all(dir);
+  }
+  EXPECT_EQ(figures[0], figures[1]);
+}
+
+TEST(Sim, RefusesABrokenDataFileAndLeavesTheStoreAlone) {
+  fs::path dir = FreshDir("broken");
+  ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
+  fs::path store = dir / "progress.db";
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string before = bytes(store);
+  fs::path bad = dir / "broken.json";
+  std::ofstream(bad) << "{ \"stageConfig\": [ }";
+  RunResult r = RunSim("--data " + bad.string() + " --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(bytes(store), before);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, OddOptionsExitWithStatusTwo) {
+  EXPECT_EQ(RunSim("--battles 0").status, 2);
+  EXPECT_EQ(RunSim("--policy nobody").status, 2);
+  EXPECT_EQ(RunSim("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace gh

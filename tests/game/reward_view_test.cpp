@@ -1,0 +1,104 @@
+// The reward screen: the amount shown, the single payout, the doubled one, and the ad button
+// while no rewarded ad is ready.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/ui/no_ads_overlay.h"
+#include "game/ui/ui_kit.h"
+#include "ui_battle_fixture.h"
+
+namespace gh::ui_test {
+namespace {
+
+class BattleRewardViewTest : public UiBattleFixture {
+ protected:
+  // A battle that collected `coins` has ended and its reward screen has faded in.
+  void EndBattleWith(double coins) {
+    StartBattle();
+    dm->coinInGame = coins;
+    gm->currentGameState = GAME_STATE::WIN;
+    reward->InitView();
+    reward->ShowView();
+    Run(0.2f);
+    ASSERT_TRUE(reward->canvasGroup->interactable);
+  }
+  bool RewardOpen() const {
+    return reward->canvasGroup->interactable && reward->canvasGroup->alpha == 1;
+  }
+};
+
+TEST_F(BattleRewardViewTest, ShowsTheShortAmountAndCloseTakesItAsItIsAndGoesHome) {
+  EndBattleWith(1500);
+  const double wallet = dm->coinCache;
+  EXPECT_EQ(reward->rewardTxt->text, "1.5K");
+
+  Tap(reward->CloseButtonCenter());
+
+  EXPECT_EQ(dm->coinCache, wallet + 1500);
+  EXPECT_EQ(gm->currentGameState, GAME_STATE::HOME);
+  Run(0.2f);
+  EXPECT_EQ(reward->canvasGroup->alpha, 0);
+  EXPECT_FALSE(reward->canvasGroup->blocksRaycasts);
+  EXPECT_FALSE(battle->canvasGroup->interactable) << "the battle screen is hidden on the way home";
+}
+
+TEST_F(BattleRewardViewTest, TheDoubledRewardPaysTwiceTheBattleCoins) {
+  EndBattleWith(1500);
+  const double wallet = dm->coinCache;
+  reward->GetX2Reward();
+  EXPECT_EQ(dm->coinCache, wallet + 3000);
+  EXPECT_EQ(gm->currentGameState, GAME_STATE::HOME);
+}
+
+TEST_F(BattleRewardViewTest, WithNoAdReadyTheAdButtonShowsTheOverlayPaysNothingAndCloseStillPays) {
+  EndBattleWith(1500);
+  const double wallet = dm->coinCache;
+  ASSERT_FALSE(overlay->activeSelf());
+
+  Tap(reward->WatchAdsButtonCenter());
+
+  EXPECT_EQ(Heard(), Clip(dm->soundConfig.TabButtonDown));
+  EXPECT_TRUE(overlay->activeSelf());
+  EXPECT_EQ(dm->coinCache, wallet);
+  EXPECT_TRUE(RewardOpen());
+  EXPECT_EQ(gm->currentGameState, GAME_STATE::WIN);
+
+  // The overlay covers the screen: a tap on Close lands on it, not on the button.
+  Tap(reward->CloseButtonCenter());
+  EXPECT_EQ(dm->coinCache, wallet);
+  EXPECT_TRUE(overlay->activeSelf());
+
+  Button* ok = NoAdsOkButton(*overlay);
+  ASSERT_NE(ok, nullptr);
+  Tap(ui::TapPoint(*ok));
+  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_TRUE(RewardOpen());
+
+  Tap(reward->CloseButtonCenter());
+  EXPECT_EQ(dm->coinCache, wallet + 1500);
+}
+
+TEST_F(BattleRewardViewTest, TheOverlaysCloseMarkClosesItToo) {
+  EndBattleWith(10);
+  reward->WatchAds();
+  ASSERT_TRUE(overlay->activeSelf());
+  Button* mark =
+      overlay->transform().Find("Card")->Find("CloseBtn")->gameObject().GetComponent<Button>();
+  Tap(ui::TapPoint(*mark));
+  EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(BattleRewardViewTest, APayoutTakesTheCoinsAsTheyStandNotAsShown) {
+  EndBattleWith(1500);
+  battle->SpawnCoin({0, 0, 0}, 500);  // a coin still in flight as the screen opened
+  Run(2.6f);
+  EXPECT_EQ(reward->rewardTxt->text, "1.5K");
+  const double wallet = dm->coinCache;
+  reward->Close();
+  EXPECT_EQ(dm->coinCache, wallet + 2000);
+}
+
+}  // namespace
+}  // namespace gh::ui_test

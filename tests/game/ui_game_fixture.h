@@ -1,0 +1,108 @@
+// The whole game scene on the real data for the interface tests: content and interface art built
+// once, a fresh scene and store per test, frames stepped by hand and taps injected on the
+// buttons' places in the canvas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/game_object.h"
+#include "engine/memory_preference_store.h"
+#include "engine/scene.h"
+#include "game/configs/game_data.h"
+#include "game/content/assets.h"
+#include "game/content/content.h"
+#include "game/content/game_scene.h"
+#include "game/content/ui_art.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/ui/loading_view.h"
+#include "game/ui/ui_kit.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/views.h"
+#include "real_game_data.h"
+
+namespace gh::ui_test {
+
+struct SharedArt {
+  Assets assets;
+  ContentTextures textures;
+};
+
+inline const SharedArt& GameArt() {
+  static const std::unique_ptr<SharedArt> art = [] {
+    auto a = std::make_unique<SharedArt>();
+    const GameDataLoad& load = testing::RealGameData();
+    if (!load) {
+      ADD_FAILURE() << load.error;
+      return a;
+    }
+    RegisterGameLayers(*load.data);
+    BuildContent(*load.data, kDefaultPixelScale, a->assets, a->textures);
+    ui_art::BuildUiArt(1, a->assets, a->textures);
+    return a;
+  }();
+  return *art;
+}
+
+class UiGameTest : public ::testing::Test {
+ protected:
+  // Frames whose sums are exact in binary, so a tween or a wait ends in the frame that reaches
+  // its time rather than one frame later.
+  static constexpr float kFrame = 1.0f / 64;
+  static constexpr float kFineFrame = 1.0f / 128;
+
+  // The scene as the game starts it, with the overlay waiting `timeLoading` seconds.
+  void Build(float timeLoading) {
+    const GameDataLoad& load = testing::RealGameData();
+    ASSERT_TRUE(load) << load.error;
+    data = std::make_unique<GameData>(*load.data);
+    data->scene.loadingView.timeLoading = timeLoading;
+    RegisterGameLayers(*data);
+    scene = std::make_unique<Scene>(7);
+    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, {});
+    auto found = scene->FindObjectsOfType<LoadingView>(true);
+    ASSERT_EQ(found.size(), 1u);
+    loading = found.front();
+  }
+
+  // Built, loaded, the overlay gone and the home screens faded in.
+  void Boot() {
+    Build(0);
+    for (int i = 0; i < 100 && loading->gameObject().activeSelf(); ++i) scene->Frame(kFrame);
+    ASSERT_FALSE(loading->gameObject().activeSelf());
+    Run(0.2f);
+  }
+
+  void Run(float seconds, float dt = kFrame) {
+    const int frames = int(std::lround(seconds / dt));
+    for (int i = 0; i < frames; ++i) scene->Frame(dt);
+  }
+  // Frames of `dt` until `seconds` of game time have passed since `from`.
+  void RunUntil(double from, double seconds, float dt = kFineFrame) {
+    while (scene->time().time < from + seconds - 1e-6) scene->Frame(dt);
+  }
+  // A tap on the element's centre, handled at the start of the next frame.
+  void Tap(const Component& element) {
+    scene->input().Tap(ui::TapPoint(element));
+    scene->Frame(kFrame);
+  }
+  double now() const { return scene->time().time; }
+
+  UIManager& ui() { return *refs.uiManager; }
+  DataManager& dm() { return *refs.dataManager; }
+  GameManager& gm() { return *refs.gameManager; }
+  HomeView& home() { return *ui().homeView; }
+  TopView& top() { return *ui().topView; }
+  DailyTaskView& mission() { return *ui().dailyTaskView; }
+
+  MemoryPreferenceStore prefs;
+  std::unique_ptr<GameData> data;
+  std::unique_ptr<Scene> scene;
+  GameSceneRefs refs;
+  LoadingView* loading = nullptr;
+};
+
+}  // namespace gh::ui_test
