@@ -84,6 +84,7 @@ bool BattleBot::PlayBattle() {
     ProduceFood();
     SpendFood();
     Step();
+    if (onBattleFrame) onBattleFrame(simSeconds_ - start);
   }
   ++figures_.battles;
   // A battle with coins opens the reward screen a second after it ended.

@@ -1,6 +1,7 @@
 // The headless driver's player: starts battles, spends the food, takes the reward.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/content/game_scene.h"
@@ -23,6 +24,9 @@ class BattleBot {
   bool PlayBattle();
   // Runs frames of simulated time (used before the first battle and between battles).
   void Run(double seconds);
+  // Called after every frame of a battle with the seconds since the battle began.
+  std::function<void(double battleSeconds)> onBattleFrame;
+
   const BotFigures& figures() const { return figures_; }
   double simSeconds() const { return simSeconds_; }
 

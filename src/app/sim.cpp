@@ -12,6 +12,8 @@
 #include "app/playable_game.h"
 #include "engine/culture.h"
 #include "engine/log.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_screenshot.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
@@ -61,12 +63,30 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: the loading screen never finished\n", kSpec.program);
     return kExitFailure;
   }
+  bool shot = options.screenshot.empty();
+  std::string shotError;
+  bot.onBattleFrame = [&](double battleSeconds) {
+    if (shot || battleSeconds + 1e-9 < options.screenshotAt) return;
+    shot = true;
+    if (!sdl::SaveScreenshotPng(game.scene(), sdl::TexturesFromMap(game.textures()),
+                                options.screenshot, &shotError))
+      shotError = shotError.empty() ? "could not write " + options.screenshot : shotError;
+  };
   for (int i = 0; i < options.battles; ++i) {
     if (!bot.PlayBattle()) {
       std::fprintf(stderr, "%s: battle %d did not end within an hour of play\n", kSpec.program,
                    i + 1);
       return kExitFailure;
     }
+  }
+  if (!shotError.empty()) {
+    std::fprintf(stderr, "%s: %s\n", kSpec.program, shotError.c_str());
+    return kExitFailure;
+  }
+  if (!shot) {
+    std::fprintf(stderr, "%s: the first battle ended before %.2f s; no screenshot taken\n",
+                 kSpec.program, options.screenshotAt);
+    return kExitFailure;
   }
   setup.prefs->Flush();
   double wall =

@@ -22,6 +22,9 @@ class GeometryBatch {
   int calls() const { return calls_; }
 
  private:
+  void AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> points,
+              std::span<const SDL_FPoint> uv, SDL_Color color);
+
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
