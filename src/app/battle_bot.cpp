@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/game_object.h"
 #include "engine/scene.h"
-#include "game/configs/wave_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
+#include "game/ui/home_screens.h"
+#include "game/ui/ui_kit.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/unit_game_view.h"
 #include "game/ui/views.h"
 
 namespace gh {
@@ -15,10 +20,12 @@ namespace gh {
 namespace {
 // A battle that has not ended after this much play is a broken data file, not a long battle.
 constexpr double kBattleTimeLimit = 3600;
+// Screens fade in within a fraction of a second; a few seconds means a button never came.
+constexpr double kScreenTimeLimit = 10;
 }  // namespace
 
 BattleBot::BattleBot(Scene& scene, const GameSceneRefs& refs, std::string policy, int fps)
-    : scene_(scene), refs_(refs), policy_(std::move(policy)), frame_(1.0f / float(fps)) {}
+    : scene_(scene), refs_(refs), steady_(policy != "tutorial"), frame_(1.0f / float(fps)) {}
 
 void BattleBot::Step() {
   scene_.Frame(frame_);
@@ -32,67 +39,87 @@ void BattleBot::Run(double seconds) {
   for (double t = 0; t < seconds; t += frame_) Step();
 }
 
-// What the home screen's Battle button does.
-void BattleBot::StartBattle() {
-  GameManager& gm = *refs_.gameManager;
-  DataManager& dm = *refs_.dataManager;
-  gm.currentGameState = GameManager::GAME_STATE::IN_BATTLE;
-  dm.InitData();
-  gm.CreateScene();
-  refs_.waveManager->InitWave();
-  if (dm.tutorialStep == 0) dm.NextTutorial();
-  // The battle interface's food rule.
-  foodProduceTimer_ = 0;
-  foodProduceInterval_ = dm.unitFoodMulti / dm.GetFoodProductionSpeedValue();
+void BattleBot::Tap(Vec2 point) { scene_.input().Tap(point); }
+
+bool BattleBot::RunUntil(const std::function<bool()>& done, double limit, const char* what) {
+  for (double t = 0; !done(); t += frame_) {
+    if (t > limit) {
+      failure_ = what;
+      return false;
+    }
+    Step();
+  }
+  return true;
 }
 
-void BattleBot::ProduceFood() {
-  foodProduceTimer_ += scene_.time().deltaTime;
-  if (foodProduceTimer_ < foodProduceInterval_) return;
-  foodProduceTimer_ = 0;
-  refs_.dataManager->food += 1;
+// A button a tap would press now: shown, interactable, and its screen taking input.
+bool BattleBot::Usable(const Button* button) const {
+  if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable())
+    return false;
+  CanvasGroup::Combined groups = CanvasGroup::Of(button->transform());
+  return groups.interactable && groups.blocksRaycasts && groups.alpha > 0;
 }
 
-// Sends the dearest unit the food affords, as a player tapping the unit buttons would.
-void BattleBot::SpendFood() {
-  DataManager& dm = *refs_.dataManager;
+void BattleBot::SendUnits() {
+  BattleView& view = *refs_.uiManager->battleView;
+  const DataManager& dm = *refs_.dataManager;
   const StageConfig& age = dm.stageConfig[size_t(dm.playerStage)];
-  for (int slot = int(dm.unlockUnit.size()) - 1; slot >= 0; --slot) {
-    if (dm.unlockUnit[size_t(slot)] != 1 || size_t(slot) >= age.unitData.size()) continue;
-    int cost = age.unitData[size_t(slot)].foodGenerator;
-    if (dm.food < cost) continue;
-    refs_.gameManager->SpawnUnits(slot);
-    dm.food -= cost;
-    if (dm.tutorialStep == 1) dm.NextTutorial();
+  int last = steady_ ? int(view.unitGameViewArr.size()) - 1 : 0;
+  for (int slot = last; slot >= 0; --slot) {
+    UnitGameView* unit = view.unitGameViewArr[size_t(slot)].get();
+    if (!unit || !unit->gameObject().activeInHierarchy()) continue;
+    if (size_t(slot) >= age.unitData.size() || dm.food < age.unitData[size_t(slot)].foodGenerator)
+      continue;
+    Tap(unit->ButtonCenter());
     return;
   }
 }
 
-// The reward screen's Close: the coins as collected, then home.
-void BattleBot::TakeReward() {
-  DataManager& dm = *refs_.dataManager;
-  dm.AddMoreCoin(dm.coinInGame);
-  refs_.gameManager->BackToHome();
+void BattleBot::ClaimMission() {
+  Button* claim = refs_.uiManager->dailyTaskView->claimBtn.get();
+  if (!steady_ || !Usable(claim)) return;
+  Tap(ui::TapPoint(*claim));
+  ++figures_.missionsClaimed;
 }
 
 bool BattleBot::PlayBattle() {
   GameManager& gm = *refs_.gameManager;
-  StartBattle();
+  UIManager& ui = *refs_.uiManager;
+  using State = GameManager::GAME_STATE;
+
+  Button* battle = BattleButtonOf(*ui.homeView);
+  if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit, "the Battle button never came"))
+    return false;
+  ClaimMission();
+  Step();
+  Tap(ui::TapPoint(*battle));
+  if (!RunUntil([&] { return gm.currentGameState == State::IN_BATTLE; }, kScreenTimeLimit,
+                "the Battle button started no battle"))
+    return false;
+
   double start = simSeconds_;
-  while (gm.currentGameState == GameManager::GAME_STATE::IN_BATTLE) {
-    if (simSeconds_ - start > kBattleTimeLimit) return false;
-    ProduceFood();
-    SpendFood();
+  while (gm.currentGameState == State::IN_BATTLE) {
+    if (simSeconds_ - start > kBattleTimeLimit) {
+      failure_ = "a battle did not end within an hour of play";
+      return false;
+    }
+    SendUnits();
+    ClaimMission();
     Step();
     if (onBattleFrame) onBattleFrame(simSeconds_ - start);
   }
   ++figures_.battles;
-  // A battle with coins opens the reward screen a second after it ended.
+
+  // A battle with coins opens the reward screen a second after it ended; take the coins.
   if (gm.InBattleEnd()) {
-    Run(1.0 + 2 * double(frame_));
-    TakeReward();
+    BattleRewardView& reward = *ui.battleRewardView;
+    if (!RunUntil([&] { return reward.isShow; }, kScreenTimeLimit, "no reward screen opened"))
+      return false;
+    Tap(reward.CloseButtonCenter());
+    if (!RunUntil([&] { return gm.currentGameState == State::HOME; }, kScreenTimeLimit,
+                  "the reward screen's Close did not go home"))
+      return false;
   }
-  Run(0.5);  // the home screens fade in
   return true;
 }
 

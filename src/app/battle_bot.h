@@ -1,50 +1,63 @@
-// The headless driver's player: starts battles, spends the food, takes the reward.
+// The headless driver's player. It plays through the interface like a person: it taps the Battle
+// button, the unit buttons it can afford, the reward screen's Close and the mission panel's claim
+// at their places on the canvas, and otherwise lets the game run.
+//
+// Policies: "tutorial" follows the tutorial's pointer — it only ever sends the first unit slot and
+// claims nothing; "steady" sends the dearest unit the food affords and claims every mission it has
+// completed.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/math.h"
 #include "game/content/game_scene.h"
 
 namespace gh {
 
 class Scene;
+class Button;
 
 struct BotFigures {
   int battles = 0;
   size_t maxAliveUnits = 0;
+  int missionsClaimed = 0;
 };
 
 class BattleBot {
  public:
   BattleBot(Scene& scene, const GameSceneRefs& refs, std::string policy, int fps);
 
-  // Plays one battle from the home screen to the return home. False when it did not end within
-  // the time limit (a data file whose battles cannot end).
+  // Plays one battle from the home screen back to the home screen. False when something did not
+  // happen within its time limit (a data file whose battles cannot end, a button that never
+  // becomes usable).
   bool PlayBattle();
-  // Runs frames of simulated time (used before the first battle and between battles).
+  // Runs frames of simulated time.
   void Run(double seconds);
   // Called after every frame of a battle with the seconds since the battle began.
   std::function<void(double battleSeconds)> onBattleFrame;
 
   const BotFigures& figures() const { return figures_; }
   double simSeconds() const { return simSeconds_; }
+  const std::string& failure() const { return failure_; }
 
  private:
   void Step();
-  void StartBattle();
-  void ProduceFood();
-  void SpendFood();
-  void TakeReward();
+  // Taps `point` in the next frame.
+  void Tap(Vec2 point);
+  // Runs frames until `done` holds; false (with `failure_` set) after `limit` seconds.
+  bool RunUntil(const std::function<bool()>& done, double limit, const char* what);
+  bool Usable(const Button* button) const;
+  void SendUnits();
+  void ClaimMission();
 
   Scene& scene_;
   GameSceneRefs refs_;
-  std::string policy_;
+  bool steady_;
   float frame_;
   double simSeconds_ = 0;
-  float foodProduceInterval_ = 1;
-  float foodProduceTimer_ = 0;
   BotFigures figures_;
+  std::string failure_;
 };
 
 }  // namespace gh

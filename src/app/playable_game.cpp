@@ -1,6 +1,7 @@
 #include "app/playable_game.h"
 
 #include "engine/game_object.h"
+#include "engine/layers.h"
 #include "game/configs/game_data.h"
 #include "game/content/content.h"
 #include "game/content/ui_art.h"
@@ -24,7 +25,11 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
   refs_.gameManager->stats = &stats_;
 }
 
-PlayableGame::~PlayableGame() = default;
+PlayableGame::~PlayableGame() {
+  scene_.reset();
+  // The layer names are a process-wide table; the next game (or test) names its own.
+  LayerMask::ResetLayerNames();
+}
 
 void PlayableGame::Boot() { scene_->Frame(0); }
 

@@ -74,8 +74,7 @@ int Run(int argc, char** argv) {
   };
   for (int i = 0; i < options.battles; ++i) {
     if (!bot.PlayBattle()) {
-      std::fprintf(stderr, "%s: battle %d did not end within an hour of play\n", kSpec.program,
-                   i + 1);
+      std::fprintf(stderr, "%s: battle %d: %s\n", kSpec.program, i + 1, bot.failure().c_str());
       return kExitFailure;
     }
   }

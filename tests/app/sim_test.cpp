@@ -66,6 +66,41 @@ TEST(Sim, FiveBattlesEndWithUnitsSpawnedAndEnemiesKilledTheSameWayTwice) {
   EXPECT_EQ(figures[0], figures[1]);
 }
 
+TEST(Sim, TheTutorialPlayerReachesStepTwoAndIsPaidThroughTheRewardScreen) {
+  fs::path dir = FreshDir("tutorial");
+  RunResult r = RunSim("--battles 3 --seed 1 --policy tutorial --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_EQ(j["battles"], 3);
+  EXPECT_EQ(j["tutorialStep"], 2);
+  EXPECT_GT(j["coinCache"].get<double>(), 0);  // only the reward screen credits coins
+  fs::remove_all(dir);
+}
+
+TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
+  fs::path dir = FreshDir("steady");
+  RunResult r = RunSim("--battles 20 --seed 1 --policy steady --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_EQ(j["battles"], 20);
+  EXPECT_GT(j["wins"].get<int>(), 0);
+  EXPECT_GT(j["enemyStage"].get<int>(), 0);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, WritesAScreenshotOfTheFirstBattle) {
+  fs::path dir = FreshDir("shot");
+  fs::path png = dir / "battle.png";
+  RunResult r = RunSim("--battles 1 --seed 1 --screenshot " + png.string() + " --at 10 --data-dir " +
+                       dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream in(png, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  fs::remove_all(dir);
+}
+
 TEST(Sim, RefusesABrokenDataFileAndLeavesTheStoreAlone) {
   fs::path dir = FreshDir("broken");
   ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
