@@ -102,6 +102,7 @@ class BattleFixture : public ::testing::Test {
   // --- the hand-made configuration -------------------------------------------------------------
 
   static void NameLayers() {
+    LayerMask::ResetLayerNames();  // whatever an earlier test in this process left
     LayerMask::SetLayerName(kWarriorLayer, "Warrior");
     LayerMask::SetLayerName(kEnemyLayer, "Enemy");
     LayerMask::SetLayerName(kBaseWarriorLayer, "Base_Warrior");
