@@ -33,6 +33,7 @@ void BattleBot::Step() {
   PoolManager& pool = *refs_.poolManager;
   figures_.maxAliveUnits =
       std::max(figures_.maxAliveUnits, pool.warriorList.size() + pool.enemyList.size());
+  if (battleStart_ >= 0 && onBattleFrame) onBattleFrame(simSeconds_ - battleStart_);
 }
 
 void BattleBot::Run(double seconds) {
@@ -97,7 +98,8 @@ bool BattleBot::PlayBattle() {
                 "the Battle button started no battle"))
     return false;
 
-  double start = simSeconds_;
+  battleStart_ = simSeconds_;
+  const double start = simSeconds_;
   while (gm.currentGameState == State::IN_BATTLE) {
     if (simSeconds_ - start > kBattleTimeLimit) {
       failure_ = "a battle did not end within an hour of play";
@@ -106,7 +108,6 @@ bool BattleBot::PlayBattle() {
     SendUnits();
     ClaimMission();
     Step();
-    if (onBattleFrame) onBattleFrame(simSeconds_ - start);
   }
   ++figures_.battles;
 
@@ -120,6 +121,7 @@ bool BattleBot::PlayBattle() {
                   "the reward screen's Close did not go home"))
       return false;
   }
+  battleStart_ = -1;
   return true;
 }
 

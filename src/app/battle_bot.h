@@ -34,7 +34,8 @@ class BattleBot {
   bool PlayBattle();
   // Runs frames of simulated time.
   void Run(double seconds);
-  // Called after every frame of a battle with the seconds since the battle began.
+  // Called after every frame from the press of Battle until the return home, with the seconds
+  // since the battle began.
   std::function<void(double battleSeconds)> onBattleFrame;
 
   const BotFigures& figures() const { return figures_; }
@@ -56,6 +57,7 @@ class BattleBot {
   bool steady_;
   float frame_;
   double simSeconds_ = 0;
+  double battleStart_ = -1;  // while a battle (or its reward screen) runs
   BotFigures figures_;
   std::string failure_;
 };

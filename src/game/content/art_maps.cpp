@@ -396,7 +396,7 @@ std::vector<MapPiece> DrawMap(AgeStyle style, SpriteBook& book) {
   } else {
     book.Add("map.cloud", {-84, -20}, {84, 44}, Cloud);
     pieces.push_back({"map.cloud", {1.6f, 5.4f}, {1, 1}, -95});
-    pieces.push_back({"map.cloud", {-3.2f, 3.3f}, {0.7f, 0.7f}, -95});
+    pieces.push_back({"map.cloud", {-2.2f, 4.4f}, {0.7f, 0.7f}, -95});  // clear of the base bar
     pieces.push_back({"map.cloud", {3.4f, 2.6f}, {0.55f, 0.55f}, -95});
   }
 

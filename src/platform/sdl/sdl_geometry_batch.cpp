@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_geometry_batch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace gh::sdl {
@@ -48,11 +50,59 @@ std::vector<ClipPoint> ClipToRect(std::vector<ClipPoint> poly, float w, float h)
   return poly;
 }
 
+// An upright rectangle whose texture runs along its sides (x with u, y with v, either way round),
+// as backgrounds and unturned pictures are: drawn as a plain copy, which SDL clips on its own.
+bool UprightCopy(std::span<const SDL_FPoint> q, std::span<const SDL_FPoint> uv) {
+  if (q.size() != 4 || uv.size() != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint &a = q[size_t(i)], &b = q[size_t((i + 1) % 4)];
+    const SDL_FPoint &ua = uv[size_t(i)], &ub = uv[size_t((i + 1) % 4)];
+    bool horizontal = a.y == b.y && ua.y == ub.y;
+    bool vertical = a.x == b.x && ua.x == ub.x;
+    if (!horizontal && !vertical) return false;
+  }
+  return q[0].x != q[2].x && q[0].y != q[2].y;
+}
+
 }  // namespace
+
+void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
+                         std::span<const SDL_FPoint> uv, SDL_Color color) {
+  Flush();
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  // Opposite corners 0 and 2 give the rectangle and the texture cut-out.
+  float x0 = std::min(q[0].x, q[2].x), x1 = std::max(q[0].x, q[2].x);
+  float y0 = std::min(q[0].y, q[2].y), y1 = std::max(q[0].y, q[2].y);
+  const SDL_FPoint& left = q[0].x < q[2].x ? uv[0] : uv[2];
+  const SDL_FPoint& right = q[0].x < q[2].x ? uv[2] : uv[0];
+  const SDL_FPoint& top = q[0].y < q[2].y ? uv[0] : uv[2];
+  const SDL_FPoint& bottom = q[0].y < q[2].y ? uv[2] : uv[0];
+  int flip = SDL_FLIP_NONE;
+  if (left.x > right.x) flip |= SDL_FLIP_HORIZONTAL;
+  if (top.y > bottom.y) flip |= SDL_FLIP_VERTICAL;
+  float u0 = std::min(left.x, right.x), u1 = std::max(left.x, right.x);
+  float v0 = std::min(top.y, bottom.y), v1 = std::max(top.y, bottom.y);
+  SDL_Rect src{int(std::lround(u0 * float(tw))), int(std::lround(v0 * float(th))),
+               int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+  // Geometry takes its colour from the vertices; leave the texture untinted for it.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  ++calls_;
+}
 
 void GeometryBatch::Fan(SDL_Texture* texture, std::span<const SDL_FPoint> points,
                         std::span<const SDL_FPoint> uv, SDL_Color color) {
   if (points.size() < 3) return;
+  if (texture && UprightCopy(points, uv)) {
+    Copy(texture, points, uv, color);
+    return;
+  }
   int w = 0, h = 0;
   if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
     SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
