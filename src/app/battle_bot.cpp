@@ -22,6 +22,7 @@ namespace {
 constexpr double kBattleTimeLimit = 3600;
 // Screens fade in within a fraction of a second; a few seconds means a button never came.
 constexpr double kScreenTimeLimit = 10;
+constexpr double kReadingPause = 1.0;
 }  // namespace
 
 BattleBot::BattleBot(Scene& scene, const GameSceneRefs& refs, std::string policy, int fps)
@@ -116,6 +117,7 @@ bool BattleBot::PlayBattle() {
     BattleRewardView& reward = *ui.battleRewardView;
     if (!RunUntil([&] { return reward.isShow; }, kScreenTimeLimit, "no reward screen opened"))
       return false;
+    Run(kReadingPause);  // a player reads the amount before taking it
     Tap(reward.CloseButtonCenter());
     if (!RunUntil([&] { return gm.currentGameState == State::HOME; }, kScreenTimeLimit,
                   "the reward screen's Close did not go home"))

@@ -116,13 +116,14 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  BuildHomeView(*ui.homeView, assets);
                  ui.battleView = &AddView<BattleView>(canvas, "BattleView");
                  BuildBattleView(*ui.battleView, assets);
-                 ui.battleRewardView = &AddView<BattleRewardView>(canvas, "BattleRewardView");
-                 BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.dailyTaskView = &AddView<DailyTaskView>(canvas, "DailyTaskView");
                  BuildDailyTaskView(*ui.dailyTaskView, assets);
                  ui.bottomView = &AddView<BottomView>(canvas, "BottomView");
                  ui.topView = &AddView<TopView>(canvas, "TopView");
                  BuildTopView(*ui.topView, assets);
+                 // Over the bars: while it is open, the reward is the only thing to press.
+                 ui.battleRewardView = &AddView<BattleRewardView>(canvas, "BattleRewardView");
+                 BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
                  AddChild<Ads>(managers, "Ads");
                  refs.uiManager = &ui;
