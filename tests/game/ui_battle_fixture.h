@@ -13,6 +13,7 @@
 #include "engine/memory_preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
+#include "game/ui/view_factory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -82,20 +83,6 @@ class UiBattleFixture : public ::testing::Test {
     managers.AddComponent<Ads>();
   }
 
-  // A hidden view covering the canvas, as the scene makes each.
-  template <class V>
-  V& AddView(GameObject& canvas, const char* name) {
-    GameObject& o = scene.CreateObject(name, &canvas.transform());
-    o.AddComponent<RectTransform>().Stretch();
-    auto& group = o.AddComponent<CanvasGroup>();
-    group.alpha = 0;
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    V& view = o.AddComponent<V>();
-    view.canvasGroup = group;
-    return view;
-  }
-
   void BuildInterface() {
     GameObject& canvasObj = scene.CreateObject("Canvas");
     canvasObj.AddComponent<RectTransform>();
@@ -108,10 +95,10 @@ class UiBattleFixture : public ::testing::Test {
     ui->topView = &bare.AddComponent<TopView>();
     missions = &bare.AddComponent<CountingDailyTaskView>();
     ui->dailyTaskView = missions;
-    battle = &AddView<BattleView>(canvasObj, "BattleView");
+    battle = &AddHiddenView<BattleView>(canvasObj, "BattleView");
     BuildBattleView(*battle, assets());
     ui->battleView = battle;
-    reward = &AddView<BattleRewardView>(canvasObj, "BattleRewardView");
+    reward = &AddHiddenView<BattleRewardView>(canvasObj, "BattleRewardView");
     BuildBattleRewardView(*reward, assets());
     ui->battleRewardView = reward;
     overlay = &BuildNoAdsOverlay(scene.CreateObject("Overlays"), assets());

@@ -15,6 +15,7 @@
 #include "game/content/assets.h"
 #include "game/ui/base_popup.h"
 #include "game/ui/base_view.h"
+#include "game/ui/view_factory.h"
 #include "game/ui/ui_kit.h"
 
 namespace gh {
@@ -38,28 +39,16 @@ class ViewFramework : public ::testing::Test {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<EventSystem>();
-    view = &MakeGroup<PlainView>(canvas, "View");
+    view = &AddHiddenView<PlainView>(canvas, "View");
     viewButton = &ui::MakeButton(assets, view->gameObject(), "Button",
                                  {.size = {300, 120}, .pos = {0, -400}}, ui::kGreenButton, "Go");
     viewButton->onClick.AddListener([this] { ++viewClicks; });
 
-    popup = &MakeGroup<PlainPopup>(canvas, "Popup");
+    popup = &AddHiddenView<PlainPopup>(canvas, "Popup");
     GameObject& body = ui::Element(popup->gameObject(), "Body", {.size = {600, 600}}).gameObject();
     popup->rootTrans = body.transform();
     popupButton = &ui::MakeButton(assets, body, "Button", {.size = {300, 120}}, ui::kBlueButton);
     popupButton->onClick.AddListener([this] { ++popupClicks; });
-  }
-
-  template <class V>
-  V& MakeGroup(GameObject& canvas, const char* name) {
-    GameObject& o = ui::FillParent(canvas, name).gameObject();
-    auto& group = o.AddComponent<CanvasGroup>();
-    group.alpha = 0;
-    group.interactable = false;
-    group.blocksRaycasts = false;
-    V& v = o.AddComponent<V>();
-    v.canvasGroup = group;
-    return v;
   }
 
   void Run(float seconds, float dt = 0.01f) {

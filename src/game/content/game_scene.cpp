@@ -25,6 +25,7 @@
 #include "game/ui/home_screens.h"
 #include "game/ui/no_ads_overlay.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/view_factory.h"
 #include "game/ui/views.h"
 
 namespace gh {
@@ -35,24 +36,6 @@ template <class T>
 T& AddChild(GameObject& parent, const char* name) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
   return o.AddComponent<T>();
-}
-
-// A full-canvas view whose fades drive a canvas group; it starts hidden.
-template <class V>
-V& AddView(GameObject& canvas, const char* name) {
-  Scene& scene = canvas.scene();
-  GameObject& o = scene.CreateObject(name, &canvas.transform());
-  auto& rect = o.AddComponent<RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  auto& group = o.AddComponent<CanvasGroup>();
-  group.alpha = 0;
-  group.interactable = false;
-  group.blocksRaycasts = false;
-  V& view = o.AddComponent<V>();
-  view.canvasGroup = group;
-  return view;
 }
 
 }  // namespace
@@ -112,17 +95,17 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  canvas.AddComponent<Canvas>();
                  canvas.AddComponent<EventSystem>();
                  auto& ui = canvas.AddComponent<UIManager>();
-                 ui.homeView = &AddView<HomeView>(canvas, "HomeView");
+                 ui.homeView = &AddHiddenView<HomeView>(canvas, "HomeView");
                  BuildHomeView(*ui.homeView, assets);
-                 ui.battleView = &AddView<BattleView>(canvas, "BattleView");
+                 ui.battleView = &AddHiddenView<BattleView>(canvas, "BattleView");
                  BuildBattleView(*ui.battleView, assets);
-                 ui.dailyTaskView = &AddView<DailyTaskView>(canvas, "DailyTaskView");
+                 ui.dailyTaskView = &AddHiddenView<DailyTaskView>(canvas, "DailyTaskView");
                  BuildDailyTaskView(*ui.dailyTaskView, assets);
-                 ui.bottomView = &AddView<BottomView>(canvas, "BottomView");
-                 ui.topView = &AddView<TopView>(canvas, "TopView");
+                 ui.bottomView = &AddHiddenView<BottomView>(canvas, "BottomView");
+                 ui.topView = &AddHiddenView<TopView>(canvas, "TopView");
                  BuildTopView(*ui.topView, assets);
                  // Over the bars: while it is open, the reward is the only thing to press.
-                 ui.battleRewardView = &AddView<BattleRewardView>(canvas, "BattleRewardView");
+                 ui.battleRewardView = &AddHiddenView<BattleRewardView>(canvas, "BattleRewardView");
                  BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
                  AddChild<Ads>(managers, "Ads");

@@ -28,6 +28,18 @@ class BaseController : public Behaviour {
   virtual void Damage(float damage) = 0;
   virtual void PlayImpactSfx(int impactSfx) = 0;
 
+  // Takes `damage` off the remaining hit points, clamped at 0, and returns what is left as a
+  // 32-bit fraction of the full hit points (0 once nothing is left).
+  float LoseHp(float damage) {
+    const double r = currentHp - double(damage);
+    if (r > 0) {
+      currentHp = r;
+      return float(r / Hp);
+    }
+    currentHp = 0;
+    return 0;
+  }
+
   // Alive: full hit points above 0 and not dying.
   bool IsAlive() const { return Hp > 0 && currentState != UNIT_STATE::DIE; }
 };

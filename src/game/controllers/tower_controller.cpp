@@ -78,14 +78,7 @@ void TowerController::Damage(float damage) {
   if (AudioManager::instance && AudioManager::instance->hapticState == 1)
     if (Haptics* haptics = GameManager::instance->haptics) haptics->Play(HapticPattern::kWarning);
   if (HPBar* bar = hpBar.get()) bar->Show(true);
-  const double r = currentHp - double(damage);
-  float fraction = 0;
-  if (r > 0) {
-    currentHp = r;
-    fraction = float(r / Hp);
-  } else {
-    currentHp = 0;
-  }
+  const float fraction = LoseHp(damage);
   if (HPBar* bar = hpBar.get()) bar->SetValueProgress(fraction);
   if (BodyComponent* body = bodyComponent.get()) body->Blink(1);
   if (currentHp == 0) Die();

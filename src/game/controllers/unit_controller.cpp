@@ -156,14 +156,7 @@ void UnitController::ProcessState() {
 
 void UnitController::Damage(float damage) {
   if (HPBar* bar = hpBar.get()) bar->Show(true);
-  const double r = currentHp - double(damage);
-  float fraction = 0;
-  if (r > 0) {
-    currentHp = r;
-    fraction = float(r / Hp);
-  } else {
-    currentHp = 0;
-  }
+  const float fraction = LoseHp(damage);
   if (HPBar* bar = hpBar.get()) bar->SetValueProgress(fraction);
   if (BodyComponent* body = bodyComponent.get()) body->Blink(0);
   if (currentHp == 0) Die();
