@@ -1,6 +1,8 @@
 // Calendar arithmetic on ticks, and the text forms of dates and countdowns.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -158,9 +160,11 @@ TEST(DateTime, DifferencesAndAdditions) {
 }
 
 TEST(DateTime, NowIsTheLocalWallClock) {
-  std::time_t before = std::time(nullptr);
+  // The same clock Now reads: time() may run a tick behind it and cross a second boundary first.
+  auto wall = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  std::time_t before = wall();
   DateTime now = DateTime::Now();
-  std::time_t after = std::time(nullptr);
+  std::time_t after = wall();
   std::tm local{};
   localtime_r(&before, &local);
   DateTime expected = Date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
