@@ -41,7 +41,9 @@ void BattleBot::Run(double seconds) {
   for (double t = 0; t < seconds; t += frame_) Step();
 }
 
-void BattleBot::Tap(Vec2 point) { scene_.input().Tap(point); }
+void BattleBot::Tap(Vec2 point) {
+  scene_.input().Tap(point);
+}
 
 bool BattleBot::RunUntil(const std::function<bool()>& done, double limit, const char* what) {
   for (double t = 0; !done(); t += frame_) {

@@ -16,7 +16,7 @@ namespace gh {
 
 // Exit statuses of both programs.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // no data directory, a refused store, no display...
+inline constexpr int kExitFailure = 1;   // no data directory, a refused store, no display...
 inline constexpr int kExitBadUsage = 2;  // a bad option or a refused data file
 
 struct GameSetup {

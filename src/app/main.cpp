@@ -48,9 +48,9 @@ int Run(int argc, char** argv) {
   try {
     // Art is drawn at the window's pixel density, so it stays sharp on large or HiDPI windows.
     float pixelScale = video->letterbox().scale > 1 ? video->letterbox().scale : 1.0f;
-    game = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed,
-                                          setup.events.get(), setup.events.get(), pixelScale,
-                                          &haptics);
+    game =
+        std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
+                                       setup.events.get(), pixelScale, &haptics);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", kProgram.program, e.what());
     return kExitFailure;
@@ -70,4 +70,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace gh
 
-int main(int argc, char** argv) { return gh::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return gh::Run(argc, argv);
+}

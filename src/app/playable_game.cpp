@@ -31,7 +31,9 @@ PlayableGame::~PlayableGame() {
   LayerMask::ResetLayerNames();
 }
 
-void PlayableGame::Boot() { scene_->Frame(0); }
+void PlayableGame::Boot() {
+  scene_->Frame(0);
+}
 
 bool PlayableGame::FinishLoading(float seconds) {
   constexpr double kLimit = 600;  // a loading time beyond this is a broken data file

@@ -12,11 +12,11 @@
 #include "app/playable_game.h"
 #include "engine/culture.h"
 #include "engine/log.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/sdl_screenshot.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_screenshot.h"
 
 namespace gh {
 namespace {
@@ -88,8 +88,7 @@ int Run(int argc, char** argv) {
     return kExitFailure;
   }
   setup.prefs->Flush();
-  double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::puts(
       FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall).c_str());
   return kExitOk;
@@ -98,4 +97,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace gh
 
-int main(int argc, char** argv) { return gh::Run(argc, argv); }
+int main(int argc, char** argv) {
+  return gh::Run(argc, argv);
+}

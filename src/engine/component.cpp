@@ -5,13 +5,17 @@
 
 namespace gh {
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject().activeInHierarchy() && !dead_;
 }
 
-void Behaviour::OnAttach() { scene().Register(*this); }
+void Behaviour::OnAttach() {
+  scene().Register(*this);
+}
 
 void Behaviour::OnActivation(bool activeNow) {
   if (dead_) return;

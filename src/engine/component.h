@@ -1,4 +1,5 @@
-// What every piece attached to a scene object shares, and the scripted behaviour with its callbacks.
+// What every piece attached to a scene object shares, and the scripted behaviour with its
+// callbacks.
 #pragma once
 
 #include <functional>

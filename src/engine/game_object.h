@@ -112,6 +112,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-inline Transform& Component::transform() const { return owner_->transform(); }
+inline Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 }  // namespace gh

@@ -76,7 +76,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+          m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
@@ -94,15 +95,9 @@ Mat4 Mat4::InverseAffine() const {
   Mat4 r;
   if (std::fabs(det) < 1e-12f) return r;
   float inv = 1.0f / det;
-  float v[9] = {A * inv,
-                -(b * i - c * h) * inv,
-                (b * f - c * e) * inv,
-                B * inv,
-                (a * i - c * g) * inv,
-                -(a * f - c * d) * inv,
-                C * inv,
-                -(a * h - b * g) * inv,
-                (a * e - b * d) * inv};
+  float v[9] = {A * inv, -(b * i - c * h) * inv, (b * f - c * e) * inv,
+                B * inv, (a * i - c * g) * inv,  -(a * f - c * d) * inv,
+                C * inv, -(a * h - b * g) * inv, (a * e - b * d) * inv};
   // v is row-major [row][col]; store column-major.
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) r.m[col * 4 + row] = v[row * 3 + col];

@@ -9,7 +9,9 @@ uint32_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return uint32_t((z ^ (z >> 31)) >> 16);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::Seed(uint32_t seed) {

@@ -75,7 +75,9 @@ void Scene::Destroy(GameObject& object, float delay) {
   destroyQueue_.push_back(object.weak_from_this());
 }
 
-void Scene::Register(Behaviour& b) { behaviours_.push_back(&b); }
+void Scene::Register(Behaviour& b) {
+  behaviours_.push_back(&b);
+}
 
 void Scene::QueueStart(Behaviour& b) {
   b.startQueued_ = true;

@@ -25,7 +25,7 @@ class Sequence {
   enum class WaitKind { kNone, kGameTime, kRealTime, kUntil };
   struct promise_type {
     WaitKind kind = WaitKind::kNone;
-    double until = 0;  // game or real time at which the wait is over
+    double until = 0;   // game or real time at which the wait is over
     int64_t since = 0;  // frame in which the wait began; a wait never ends in that frame
     std::function<bool()> condition;
     const Time* time = nullptr;  // set by the runner before the first resume

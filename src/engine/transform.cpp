@@ -81,7 +81,9 @@ const Mat4& Transform::localToWorld() const {
   return world_;
 }
 
-Vec3 Transform::position() const { return localToWorld().Translation(); }
+Vec3 Transform::position() const {
+  return localToWorld().Translation();
+}
 
 Quat Transform::rotation() const {
   Quat r = localRotation_;

@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace gh {
 namespace {
@@ -42,8 +42,8 @@ nlohmann::json LastLine(const std::string& out) {
 }
 
 fs::path FreshDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("gravelhorn-sim-" + name + "-" +
-                                              std::to_string(::getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("gravelhorn-sim-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   return dir;
 }
@@ -91,8 +91,8 @@ TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
 TEST(Sim, WritesAScreenshotOfTheFirstBattle) {
   fs::path dir = FreshDir("shot");
   fs::path png = dir / "battle.png";
-  RunResult r = RunSim("--battles 1 --seed 1 --screenshot " + png.string() + " --at 10 --data-dir " +
-                       dir.string());
+  RunResult r = RunSim("--battles 1 --seed 1 --screenshot " + png.string() +
+                       " --at 10 --data-dir " + dir.string());
   ASSERT_EQ(r.status, 0) << r.out;
   std::ifstream in(png, std::ios::binary);
   char magic[8] = {};

@@ -46,7 +46,8 @@ TEST(SdlClip, AHugeSpriteOverTheFrameFillsItExactly) {
   ASSERT_TRUE(frame) << error;
   for (Vec2 p : {Vec2{2, 2}, Vec2{540, 960}, Vec2{1077, 1917}, Vec2{3, 1917}, Vec2{1077, 2}}) {
     testing::Rgba got = testing::CanvasPixel(frame.get(), p);
-    EXPECT_TRUE(testing::Near(got, {200, 60, 0})) << p.x << "," << p.y << " " << testing::Describe(got);
+    EXPECT_TRUE(testing::Near(got, {200, 60, 0}))
+        << p.x << "," << p.y << " " << testing::Describe(got);
   }
 }
 

@@ -60,9 +60,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  refs.camera = &camera;
 
                  GameObject& managers = scene.CreateObject("Managers", &root.transform());
-                 refs.dataManager =
-                     &scene.CreateObject("DataManager", &managers.transform())
-                          .AddComponent<DataManager>(prefs, data);
+                 refs.dataManager = &scene.CreateObject("DataManager", &managers.transform())
+                                         .AddComponent<DataManager>(prefs, data);
 
                  auto& audio = AddChild<AudioManager>(managers, "AudioManager");
                  audio.prefs = &prefs;

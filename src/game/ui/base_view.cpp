@@ -13,9 +13,10 @@ void BaseView::ShowView() {
   Ref<CanvasGroup> g(group);
   scene()
       .tweens()
-      .Value(group->gameObject(), 0, 1, 0.1f, [g](float a) {
-        if (g) g->alpha = a;
-      })
+      .Value(group->gameObject(), 0, 1, 0.1f,
+             [g](float a) {
+               if (g) g->alpha = a;
+             })
       .SetEase(Ease::kLinear)
       .OnComplete([this, g] {
         if (!g) return;

@@ -39,14 +39,18 @@ std::vector<ClipPoint> ClipEdge(const std::vector<ClipPoint>& in, Inside inside,
 // it, so every polygon is cut to the output rectangle first.
 std::vector<ClipPoint> ClipToRect(std::vector<ClipPoint> poly, float w, float h) {
   auto along = [](float a, float b, float edge) { return (edge - a) / (b - a); };
-  poly = ClipEdge(poly, [](SDL_FPoint p) { return p.x >= 0; },
-                  [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, 0); });
-  poly = ClipEdge(poly, [w](SDL_FPoint p) { return p.x <= w; },
-                  [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, w); });
-  poly = ClipEdge(poly, [](SDL_FPoint p) { return p.y >= 0; },
-                  [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, 0); });
-  poly = ClipEdge(poly, [h](SDL_FPoint p) { return p.y <= h; },
-                  [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, h); });
+  poly = ClipEdge(
+      poly, [](SDL_FPoint p) { return p.x >= 0; },
+      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, 0); });
+  poly = ClipEdge(
+      poly, [w](SDL_FPoint p) { return p.x <= w; },
+      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, w); });
+  poly = ClipEdge(
+      poly, [](SDL_FPoint p) { return p.y >= 0; },
+      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, 0); });
+  poly = ClipEdge(
+      poly, [h](SDL_FPoint p) { return p.y <= h; },
+      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, h); });
   return poly;
 }
 

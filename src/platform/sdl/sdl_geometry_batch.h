@@ -22,8 +22,8 @@ class GeometryBatch {
   int calls() const { return calls_; }
 
  private:
-  void Copy(SDL_Texture* texture, std::span<const SDL_FPoint> quad,
-            std::span<const SDL_FPoint> uv, SDL_Color color);
+  void Copy(SDL_Texture* texture, std::span<const SDL_FPoint> quad, std::span<const SDL_FPoint> uv,
+            SDL_Color color);
   void AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> points,
               std::span<const SDL_FPoint> uv, SDL_Color color);
 

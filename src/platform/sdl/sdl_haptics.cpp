@@ -2,7 +2,9 @@
 
 namespace gh::sdl {
 
-SdlHaptics::SdlHaptics() { subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+SdlHaptics::SdlHaptics() {
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
 SdlHaptics::~SdlHaptics() {
   if (controller_) SDL_GameControllerClose(controller_);

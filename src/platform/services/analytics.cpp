@@ -37,10 +37,14 @@ void JsonLinesEventLog::Write(const char* kind, const std::string& name, const s
   out_.flush();
 }
 
-void JsonLinesEventLog::LogEvent(const std::string& name) { Write("event", name, nullptr); }
+void JsonLinesEventLog::LogEvent(const std::string& name) {
+  Write("event", name, nullptr);
+}
 void JsonLinesEventLog::SetUserProperty(const std::string& name, const std::string& value) {
   Write("user_property", name, &value);
 }
-void JsonLinesEventLog::TrackEvent(const std::string& name) { Write("attribution", name, nullptr); }
+void JsonLinesEventLog::TrackEvent(const std::string& name) {
+  Write("attribution", name, nullptr);
+}
 
 }  // namespace gh
