@@ -65,7 +65,9 @@ void Collider2D::OnActivation(bool activeNow) {
 
 void Collider2D::OnLayerChanged() {
   if (!fixture_) return;
-  fixture_->Refilter();
+  b2Filter filter = fixture_->GetFilterData();
+  filter.categoryBits = uint16_t(gameObject().layer());
+  fixture_->SetFilterData(filter);  // refilters too
   RefreshPairs(*fixture_->GetBody());
 }
 
@@ -115,6 +117,9 @@ void Collider2D::Bind() {
   def.density = 1;
   def.friction = 0;  // units in a crowd slide past each other
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  // Box2D's own filter bits go unused (the contact filter asks the layers), so the category
+  // carries the layer's number: circle queries test it without leaving the fixture.
+  def.filter.categoryBits = uint16_t(gameObject().layer());
   fixture_ = FixtureHandle(body->CreateFixture(&def));
 }
 

@@ -41,8 +41,9 @@ class CircleQuery : public b2QueryCallback {
   }
 
   bool ReportFixture(b2Fixture* fixture) override {
+    if (!(mask_ >> fixture->GetFilterData().categoryBits & 1u)) return true;
     Collider2D* c = ColliderOf(*fixture);
-    if (!c || !(mask_ >> c->gameObject().layer() & 1u)) return true;
+    if (!c) return true;
     if (Overlaps(*fixture)) hits.push_back(c);
     return true;
   }

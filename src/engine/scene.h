@@ -24,6 +24,7 @@
 namespace gh {
 
 class AudioDevice;
+class Camera;
 
 class Scene {
  public:
@@ -70,6 +71,10 @@ class Scene {
   size_t objectCount() const { return objects_.size(); }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
+  // The scene's cameras, in the order they woke; cameras add and remove themselves.
+  std::vector<Camera*>& cameras() { return cameras_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
   // Called by an input stage (the interface's event system) at the start of every frame.
   void SetInputStage(std::function<void()> stage) { inputStage_ = std::move(stage); }
 
@@ -93,6 +98,7 @@ class Scene {
   SequenceRunner sequences_;
   AudioDevice* audio_ = nullptr;
   std::function<void()> inputStage_;
+  std::vector<Camera*> cameras_;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; dead ones compacted each frame

@@ -22,19 +22,19 @@ namespace {
 
 struct PlayOp {
   const char* name;
-  void (AudioManager::*play)();
+  void (*play)(AudioManager&);
   const char* clip;
 };
 // Every play operation but the random one, with the clip it must play.
 const PlayOp kPlays[] = {
-    {"PlayStartBattle", &AudioManager::PlayStartBattle, "start"},
-    {"PlayCoinDrop", &AudioManager::PlayCoinDrop, "drop0"},
-    {"PlayBtnDown", &AudioManager::PlayBtnDown, "down"},
-    {"PlayBtnUp", &AudioManager::PlayBtnUp, "up"},
-    {"PlayOpenCard", &AudioManager::PlayOpenCard, "summon"},
-    {"PlayUpgradeCard", &AudioManager::PlayUpgradeCard, "cardUp"},
-    {"PlayEvole", &AudioManager::PlayEvole, "evolve"},
-    {"PlayExplosion", &AudioManager::PlayExplosion, "boom0"},
+    {"PlayStartBattle", [](AudioManager& a) { a.PlayStartBattle(); }, "start"},
+    {"PlayCoinDrop", [](AudioManager& a) { a.PlayCoinDrop(); }, "drop0"},
+    {"PlayBtnDown", [](AudioManager& a) { a.PlayBtnDown(); }, "down"},
+    {"PlayBtnUp", [](AudioManager& a) { a.PlayBtnUp(); }, "up"},
+    {"PlayOpenCard", [](AudioManager& a) { a.PlayOpenCard(); }, "summon"},
+    {"PlayUpgradeCard", [](AudioManager& a) { a.PlayUpgradeCard(); }, "cardUp"},
+    {"PlayEvole", [](AudioManager& a) { a.PlayEvole(); }, "evolve"},
+    {"PlayExplosion", [](AudioManager& a) { a.PlayExplosion(); }, "boom0"},
 };
 
 class AudioTest : public ::testing::Test {
@@ -165,7 +165,7 @@ TEST_F(AudioTest, SoundSwitchedOffStaysOffAfterARestartWhileMusicKeepsItsOwnStat
 TEST_F(AudioTest, EveryPlayPutsItsClipOnTheSharedSourceAndTheLaterOneOfAFrameIsHeard) {
   Open();
   for (const PlayOp& op : kPlays) {
-    (audio->*op.play)();
+    op.play(*audio);
     EXPECT_EQ(Heard(), op.clip) << op.name;
     EXPECT_EQ(Shared().clip->name, op.clip) << op.name;
   }
@@ -180,7 +180,7 @@ TEST_F(AudioTest, WithSoundOffEveryPlayIsSilentAndDrawsNothing) {
   audio->ToogleSound(false);
   const Random before = scene->random();
   for (const PlayOp& op : kPlays) {
-    (audio->*op.play)();
+    op.play(*audio);
     EXPECT_EQ(Heard(), "") << op.name;
   }
   audio->PlayCoinCollect();

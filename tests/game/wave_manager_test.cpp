@@ -122,7 +122,7 @@ TEST_F(WaveTest, WhilePausedOnlyARowWithoutDelayFallsDue) {
   Run(0.5);
   ASSERT_EQ(Enemies(), 1u);
   scene.time().timeScale = 0;
-  Watch(1);
+  for (int frame = 0; frame < 64; ++frame) scene.Frame(kFrame);  // game time stands still
   EXPECT_EQ(Enemies(), 2u);
   EXPECT_EQ(waves->currentWaveIndex, 1);
   scene.time().timeScale = 1;

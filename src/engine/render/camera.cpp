@@ -43,14 +43,17 @@ Vec3 Camera::forward() const {
   return transform().rotation().Rotate({0, 0, 1});
 }
 
+void Camera::OnAttach() { scene().cameras().push_back(this); }
+
+void Camera::OnDetach() { std::erase(scene().cameras(), this); }
+
 Camera* Camera::main(const Scene& scene) {
   Camera* tagged = nullptr;
   Camera* first = nullptr;
   uint64_t taggedSerial = 0, firstSerial = 0;
-  for (auto& o : scene.objects()) {
+  for (Camera* c : scene.cameras()) {
+    const GameObject* o = &c->gameObject();
     if (!o->activeInHierarchy()) continue;
-    Camera* c = o->GetComponent<Camera>();
-    if (!c) continue;
     // Objects are not kept in creation order, so "first" goes by serial.
     if (!first || o->serial() < firstSerial) {
       first = c;

@@ -30,6 +30,9 @@ class Camera : public Component {
   // The active camera tagged "MainCamera", else the first active camera made; none without one.
   static Camera* main(const Scene& scene);
 
+  void OnAttach() override;
+  void OnDetach() override;
+
  private:
   float halfWidth() const { return orthographicSize * aspect; }
 };
