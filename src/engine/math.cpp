@@ -1,6 +1,5 @@
 #include "engine/math.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace gh {
@@ -36,22 +35,6 @@ Vec3 Quat::Rotate(Vec3 v) const {
   };
   Vec3 t = cross(q, v) * 2.0f;
   return v + t * w + cross(q, t);
-}
-
-bool Color::FromHex(const char* text, Color& out) {
-  if (!text || text[0] != '#') return false;
-  size_t n = std::strlen(text + 1);
-  if (n != 6 && n != 8) return false;
-  for (size_t i = 1; i <= n; ++i) {
-    char c = text[i];
-    bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    if (!hex) return false;
-  }
-  unsigned long v = std::strtoul(text + 1, nullptr, 16);
-  if (n == 6) v = (v << 8) | 0xFF;
-  out = {float((v >> 24) & 0xFF) / 255.0f, float((v >> 16) & 0xFF) / 255.0f,
-         float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f};
-  return true;
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {

@@ -61,8 +61,6 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   static constexpr Color Red() { return {1, 0, 0, 1}; }
-  // 0xRRGGBB or 0xRRGGBBAA written as text "#RRGGBB" / "#RRGGBBAA".
-  static bool FromHex(const char* text, Color& out);
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;

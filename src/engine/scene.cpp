@@ -107,7 +107,6 @@ void Scene::RunFixedSteps() {
   while (fixedAccumulator_ >= double(step) - 1e-7) {
     fixedAccumulator_ -= step;
     RunPendingStarts();
-    time_.inFixedStep = true;
     time_.deltaTime = step;
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       Behaviour* b = behaviours_[i];
@@ -115,7 +114,6 @@ void Scene::RunFixedSteps() {
     }
     physics_->Step(step);
     time_.deltaTime = frameDelta;
-    time_.inFixedStep = false;
   }
 }
 

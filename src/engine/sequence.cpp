@@ -33,13 +33,6 @@ void WaitUntil::await_suspend(Sequence::Handle h) const {
   p.condition = condition;
 }
 
-void NextFrame::await_suspend(Sequence::Handle h) const {
-  auto& p = h.promise();
-  p.since = p.time->frameCount;
-  p.kind = Sequence::WaitKind::kUntil;
-  p.condition = [] { return true; };
-}
-
 SequenceRunner::~SequenceRunner() {
   for (auto& e : entries_) Drop(e);
   for (auto& e : added_) Drop(e);

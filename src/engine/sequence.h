@@ -86,13 +86,6 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-// co_await NextFrame(): resumes in the next frame's sequence phase.
-struct NextFrame {
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const;
-  void await_resume() const noexcept {}
-};
-
 // Runs the sequences of one scene, in the order they were started.
 class SequenceRunner {
  public:

@@ -18,7 +18,6 @@ struct Time {
   double unscaledTime = 0;
   int targetFrameRate = -1;  // -1: as fast as the display allows
   int64_t frameCount = 0;
-  bool inFixedStep = false;
 
   // Caps a measured wall-clock frame the way the game expects (tests set frames explicitly).
   static float ClampRealFrame(float seconds) {

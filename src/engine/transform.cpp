@@ -32,19 +32,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   owner_->RefreshActive();
 }
 
-int Transform::GetSiblingIndex() const {
-  if (!parent_) return 0;
-  auto& s = parent_->children_;
-  return int(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
-void Transform::SetAsLastSibling() {
-  if (!parent_) return;
-  auto& s = parent_->children_;
-  s.erase(std::find(s.begin(), s.end(), this));
-  s.push_back(this);
-}
-
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& s = parent_->children_;

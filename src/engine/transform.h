@@ -24,8 +24,6 @@ class Transform {
 
   // Re-parents; with worldPositionStays the object keeps its place in the world.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int GetSiblingIndex() const;
-  void SetAsLastSibling();
 
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
