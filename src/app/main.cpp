@@ -1,19 +1,12 @@
 // gravelhorn: the game in a portrait window, with sound, mouse and touch.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <memory>
 #include <string>
 
 #include "app/game_setup.h"
-#include "app/playable_game.h"
+#include "app/window_game.h"
 #include "engine/culture.h"
 #include "engine/log.h"
-#include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_haptics.h"
-#include "platform/sdl/sdl_main_loop.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/sdl_window.h"
 
 namespace gh {
 namespace {
@@ -36,31 +29,12 @@ int Run(int argc, char** argv) {
   sdl::VideoOptions videoOptions;
   videoOptions.allowOffscreen = OffscreenAllowed();
   std::string error;
-  auto video = sdl::SdlVideo::Open(videoOptions, &error);
-  if (!video) {
+  auto window = WindowGame::Start(setup, options.seed, videoOptions, &error);
+  if (!window) {
     std::fprintf(stderr, "%s: %s\n", kProgram.program, error.c_str());
     return kExitFailure;
   }
-  auto audio = sdl::SdlAudio::OpenOrLog();  // outlives the game's scene
-  sdl::SdlHaptics haptics;
-
-  std::unique_ptr<PlayableGame> game;
-  try {
-    // Art is drawn at the window's pixel density, so it stays sharp on large or HiDPI windows.
-    float pixelScale = video->letterbox().scale > 1 ? video->letterbox().scale : 1.0f;
-    game =
-        std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
-                                       setup.events.get(), pixelScale, &haptics);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", kProgram.program, e.what());
-    return kExitFailure;
-  }
-  game->scene().SetAudioDevice(audio.get());
-  game->Boot();
-
-  sdl::SdlRenderer renderer(video->renderer(), sdl::TexturesFromMap(game->textures()));
-  sdl::SdlMainLoop loop(*video, renderer, game->scene());
-  loop.Run({[&] {
+  window->loop().Run({[&] {
     std::string flushError;
     if (!setup.prefs->Flush(&flushError)) Log::Error("Could not save progress: " + flushError);
   }});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.h"
+
 namespace gh {
 
 Scene::Scene(uint32_t seed)
@@ -63,6 +65,15 @@ GameObject* Scene::Find(const std::string& name) const {
     if (o->name_ == name && !o->destroyRequested_ && o->activeInHierarchy_)
       if (!best || o->serial_ < best->serial_) best = o.get();
   return best;
+}
+
+void Scene::SetAudioDevice(AudioDevice* device) {
+  if (device == audio_) return;
+  AudioDevice* previous = audio_;
+  audio_ = device;
+  for (auto& o : objects_)
+    if (o->live_)
+      for (AudioSource* source : o->GetComponents<AudioSource>()) source->MoveToDevice(previous);
 }
 
 void Scene::Destroy(GameObject& object, float delay) {

@@ -55,7 +55,9 @@ class Scene {
   Random& random() { return random_; }
   // Null while the game runs silently (headless, or no audio device).
   AudioDevice* audio() const { return audio_; }
-  void SetAudioDevice(AudioDevice* device) { audio_ = device; }
+  // Whatever the sources are playing carries on on the new device (the music started while the
+  // scene was built, before there was one); the old one is left silent.
+  void SetAudioDevice(AudioDevice* device);
 
   // Every live object's behaviours of type T, in creation order (inactive ones included).
   template <class T>

@@ -24,8 +24,10 @@ std::shared_ptr<const AudioClip> Clip(const std::string& name, double seconds) {
 // Records every call as text, and what each voice plays now.
 class FakeDevice : public AudioDevice {
  public:
-  void Play(SourceId id, std::shared_ptr<const AudioClip> clip, float volume, bool loop) override {
-    log.push_back("play " + clip->name + " " + std::to_string(volume) + (loop ? " loop" : ""));
+  void Play(SourceId id, std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+            double from) override {
+    log.push_back("play " + clip->name + " " + std::to_string(volume) + (loop ? " loop" : "") +
+                  (from > 0 ? " from " + std::to_string(from) : ""));
     voices[id] = clip->name;
   }
   void Stop(SourceId id) override {
@@ -107,6 +109,39 @@ TEST(AudioSource, MusicLoopsOnItsOwnAndPlaysOnActivation) {
   for (int i = 0; i < 20; ++i) s.Frame(0.3f);
   EXPECT_TRUE(music.isPlaying());
   EXPECT_EQ(device.log, (std::vector<std::string>{"music Theme loop", "music volume 0.000000"}));
+}
+
+// The scene is built (and its music set going) before the window game opens its sound device.
+TEST(AudioSource, WhatPlaysWhenADeviceIsAttachedGoesOnOnIt) {
+  Scene s;
+  AudioSource& music = s.CreateObject("backgroundMusic").AddComponent<AudioSource>();
+  music.clip = Clip("Theme", 2.0);
+  music.loop = music.music = true;
+  music.SetVolume(0.5f);
+  AudioSource& hit = s.CreateObject("unitSfx").AddComponent<AudioSource>();
+  hit.clip = Clip("Hit", 1.0);
+  AudioSource& done = s.CreateObject("ended").AddComponent<AudioSource>();
+  done.clip = Clip("Short", 0.1);
+  music.Play();
+  done.Play();
+  s.Frame(0.25f);
+  hit.Play();
+  s.Frame(0.25f);
+
+  FakeDevice first;
+  s.SetAudioDevice(&first);
+  EXPECT_EQ(first.log,
+            (std::vector<std::string>{"music Theme loop", "play Hit 1.000000 from 0.250000"}));
+
+  FakeDevice second;  // attached again: the old device falls silent, the new one takes over
+  s.SetAudioDevice(&second);
+  EXPECT_EQ(first.log.back(), "stop");
+  EXPECT_TRUE(first.voices.empty());
+  EXPECT_EQ(second.log.front(), "music Theme loop");
+  EXPECT_EQ(second.voices[hit.id()], "Hit");
+  s.SetAudioDevice(nullptr);
+  EXPECT_TRUE(second.voices.empty());
+  EXPECT_TRUE(music.isPlaying());  // still going by its own clock, heard nowhere
 }
 
 TEST(AudioSource, SilentWithoutADevice) {

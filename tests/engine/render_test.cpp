@@ -302,6 +302,7 @@ TEST(ParticleSystem, PlaysOnActivationAndDrawsUnderItsKey) {
   EXPECT_FALSE(ps.isPlaying());
   o.SetActive(true);
   EXPECT_TRUE(ps.isPlaying());
+  s.Frame(0.01f);  // the burst comes out at its first step
   DrawList list = CollectSprites(s);
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list[0].kind, DrawItem::Kind::kParticle);

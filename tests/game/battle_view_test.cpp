@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/controllers/unit_controller.h"
 #include "game/ui/ui_kit.h"
 #include "ui_battle_fixture.h"
 
@@ -113,6 +114,25 @@ TEST_F(BattleViewTest, AKeyPressedAfterTheBattleEndedStillSendsAUnit) {
   Tap(Key(0).ButtonCenter());
   EXPECT_EQ(pool->warriorList.size(), units + 2);
   EXPECT_EQ(dm->food, 0);
+}
+
+// A battle lost without coins goes home at once while the battle screen is still fading out and
+// taking taps: a key pressed then sends nobody onto the home screen.
+TEST_F(BattleViewTest, AKeyPressedOnTheWayHomeSendsNoUnit) {
+  StartBattle();
+  dm->coinInGame = 0;
+  dm->food = 2 * Cost(0);
+  gm->Lose();
+  ASSERT_EQ(gm->currentGameState, GAME_STATE::HOME);
+  ASSERT_TRUE(battle->canvasGroup->interactable) << "the screen still takes the tap";
+  Tap(Key(0).ButtonCenter());
+  Run(0.02f);
+  Tap(Key(0).ButtonCenter());
+  Run(0.5f);
+  EXPECT_TRUE(pool->warriorList.empty());
+  EXPECT_TRUE(scene.FindObjectsOfType<UnitController>(true).empty());
+  EXPECT_EQ(dm->food, 2 * Cost(0));
+  EXPECT_EQ(Heard(), nullptr) << "no key sound";
 }
 
 TEST_F(BattleViewTest, AtTutorialStepOneEveryFoodFromThreeOnShowsThePointerAndASpawnHidesIt) {

@@ -109,22 +109,37 @@ TEST_F(DataManagerTest, LoadingTwiceLeavesEveryKeyAndFieldAsItWas) {
   EXPECT_EQ(d.currentDailyTaskList[0].taskID, 3);
 }
 
-// Saved values from another data set that the ages or the mission chain cannot index start
-// over at 0 (and are saved so), rather than reading outside the data.
-TEST_F(DataManagerTest, SavedValuesOutsideTheDataStartOverAtZero) {
-  store.SetInt("PlayerStage", 9);
-  store.SetInt("EnemyStage", -1);
-  store.SetInt("FoodProduceStage", -4);
-  store.SetInt("CurrentDailyTask", 7);
+// Saved values that this data set cannot index play as 0 for the run, while the store keeps
+// them: a run with a data file of fewer ages does not cost the player the age for good.
+TEST_F(DataManagerTest, SavedValuesOutsideTheDataPlayAsZeroAndStaySaved) {
+  struct Case {
+    const char* key;
+    int32_t saved;
+    int32_t DataManager::*field;
+  };
+  const Case cases[] = {{"PlayerStage", 4, &DataManager::playerStage},
+                        {"EnemyStage", -1, &DataManager::enemyStage},
+                        {"FoodProduceStage", -4, &DataManager::foodProduceStage},
+                        {"BaseHPStage", -2, &DataManager::baseHPStage},
+                        {"CurrentDailyTask", 7, &DataManager::currentDailyTaskProgress}};
+  for (const Case& c : cases) store.SetInt(c.key, c.saved);
+  data.stageConfig.resize(3);  // an older data file with three ages
+  store.writes.clear();
   DataManager& d = Make();
   d.LoadData();
-  EXPECT_EQ(d.playerStage, 0);
-  EXPECT_EQ(d.enemyStage, 0);
-  EXPECT_EQ(d.foodProduceStage, 0);
-  EXPECT_EQ(d.currentDailyTaskProgress, 0);
-  EXPECT_EQ(Int("PlayerStage"), 0);
-  EXPECT_EQ(Int("CurrentDailyTask"), 0);
+  for (const Case& c : cases) {
+    EXPECT_EQ(d.*c.field, 0) << c.key;
+    EXPECT_EQ(Int(c.key), c.saved) << c.key << " must stay as it was saved";
+    EXPECT_EQ(std::count(store.writes.begin(), store.writes.end(), c.key), 0) << c.key;
+  }
   EXPECT_EQ(d.currentDailyTaskList.size(), 5u);
+
+  // The game's own data file, with all its ages, finds the saved age again.
+  data = *RealGameData().data;
+  ASSERT_GT(data.stageConfig.size(), 4u);
+  DataManager& again = Make();
+  again.LoadData();
+  EXPECT_EQ(again.playerStage, 4);
 }
 
 TEST_F(DataManagerTest, InitDataStartsWithSlotZerosFoodCostMinusThree) {

@@ -204,6 +204,7 @@ TEST_F(GameManagerTest, TheRatingPopupFollowsAWinOnlyWhileThePlayerHasNotRated) 
     ui->ratingPopup->SetActive(false);
     rate->user_rated = r.rated;
     dm->coinInGame = r.coins;
+    gm->currentGameState = GAME_STATE::IN_BATTLE;
     gm->Win();
     EXPECT_EQ(PopupShown(), r.atOnce);
     Run(1);
@@ -230,6 +231,7 @@ TEST_F(GameManagerTest, TheEndOfBattleEventsNameTheEnemyStage) {
     events.events.clear();
     events.attributions.clear();
     dm->enemyStage = r.stage;
+    gm->currentGameState = GAME_STATE::IN_BATTLE;
     gm->Win();
     EXPECT_EQ(events.attributions, r.attribution) << "stage " << r.stage;
     EXPECT_EQ(events.events, Calls{r.analytics});

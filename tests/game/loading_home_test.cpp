@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/configs/wave_manager.h"
+#include "game/controllers/tower_controller.h"
 #include "game/managers/pool_manager.h"
 #include "game/ui/home_screens.h"
 #include "ui_game_fixture.h"
@@ -165,6 +166,27 @@ TEST_F(LoadingAndHome, BattleSetsTheStateResetsTheBattleSwapsTheScreensThenPlace
   EXPECT_EQ(ui().bottomView->canvasGroup->alpha, 0);
   EXPECT_EQ(mission().canvasGroup->alpha, 1);
   EXPECT_EQ(top().canvasGroup->alpha, 1) << "the top bar stays during a battle";
+}
+
+// The home screen takes taps while it fades out: a second tap on Battle starts nothing more.
+TEST_F(LoadingAndHome, BattleTappedTwiceDuringTheFadeStartsOneBattle) {
+  for (int framesApart : {1, 4}) {
+    SCOPED_TRACE(::testing::Message() << framesApart << " frames apart");
+    Boot();
+    const int32_t step = dm().tutorialStep;
+    Tap(battleButton());
+    Run(float(framesApart - 1) * kFrame);
+    ASSERT_TRUE(home().canvasGroup->interactable) << "the screen still takes the second tap";
+    Tap(battleButton());
+    Run(0.2f);
+    EXPECT_EQ(refs.poolManager->towerList.size(), 2u);
+    EXPECT_EQ(scene->FindObjectsOfType<TowerController>().size(), 2u) << "one base a side";
+    ASSERT_EQ(refs.poolManager->towerList.size(), 2u);
+    EXPECT_EQ(refs.waveManager->enemySpawnPoint.get(),
+              refs.poolManager->towerList[1]->spawnPoint.get())
+        << "the waves come from the enemy base that stands";
+    EXPECT_EQ(dm().tutorialStep, step == 0 ? 1 : step) << "the tutorial moved on once at most";
+  }
 }
 
 }  // namespace

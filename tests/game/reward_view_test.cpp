@@ -100,5 +100,40 @@ TEST_F(BattleRewardViewTest, APayoutTakesTheCoinsAsTheyStandNotAsShown) {
   EXPECT_EQ(dm->coinCache, wallet + 2000);
 }
 
+// The screen takes taps while it fades out: whatever is tapped then, a battle's reward is paid
+// once, by the first way taken.
+TEST_F(BattleRewardViewTest, TheRewardIsPaidOnceWhateverIsTappedDuringTheFadeOut) {
+  enum class Way { kClose, kDoubled };
+  struct Case {
+    Way first, then;
+    int framesApart;
+    double paid;
+  };
+  const Case cases[] = {{Way::kClose, Way::kClose, 1, 1500},
+                        {Way::kClose, Way::kClose, 4, 1500},
+                        {Way::kClose, Way::kDoubled, 2, 1500},
+                        {Way::kDoubled, Way::kClose, 1, 3000},
+                        {Way::kDoubled, Way::kDoubled, 3, 3000}};
+  auto take = [this](Way way) {
+    if (way == Way::kClose)
+      Tap(reward->CloseButtonCenter());
+    else
+      reward->GetX2Reward();  // the rewarded ad's callback
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << int(c.first) << " then " << int(c.then) << ", "
+                                      << c.framesApart << " frames apart");
+    EndBattleWith(1500);
+    const double wallet = dm->coinCache;
+    take(c.first);
+    Run(float(c.framesApart) / 60, 1.0f / 60);
+    ASSERT_TRUE(reward->canvasGroup->interactable) << "the screen still takes the second tap";
+    take(c.then);
+    Run(0.3f);
+    EXPECT_EQ(dm->coinCache, wallet + c.paid);
+    EXPECT_EQ(gm->currentGameState, GAME_STATE::HOME);
+  }
+}
+
 }  // namespace
 }  // namespace gh::ui_test

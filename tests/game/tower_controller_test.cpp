@@ -89,6 +89,46 @@ TEST_F(TowerTest, ThePlayersBaseFallingLosesOnce) {
   EXPECT_TRUE(battleView->coins.empty());  // the player's base drops nothing
 }
 
+// A shot still in flight may bring down the other base after the battle has ended: the first
+// fall decides, and the second changes nothing (no stage advance after a loss, no loss after a
+// win, no second trip home).
+TEST_F(TowerTest, ABattleEndsOnceWithTheFirstBaseToFall) {
+  using GAME_STATE = GameManager::GAME_STATE;
+  struct Case {
+    const char* what;
+    TOWER_TYPE first;
+    double coins;
+    GAME_STATE state;
+    int32_t stageAfter;
+  };
+  const Case cases[] = {{"lost with coins", TOWER_TYPE::WARRIOR, 5, GAME_STATE::LOSE, 0},
+                        {"lost without coins", TOWER_TYPE::WARRIOR, 0, GAME_STATE::HOME, 0},
+                        {"won with coins", TOWER_TYPE::ENEMY, 5, GAME_STATE::WIN, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.events.clear();
+    battleView->arrowsHidden = 0;
+    dm->enemyStage = 0;
+    dm->tutorialStep = 1;  // a loss hides the battle's hint: one call per Lose
+    dm->coinInGame = c.coins;
+    gm->currentGameState = GAME_STATE::IN_BATTLE;
+    TowerController& ours = PlaceBase(TOWER_TYPE::WARRIOR, {-6, 0, 0});
+    TowerController& theirs = PlaceBase(TOWER_TYPE::ENEMY, {6, 0, 0});
+    TowerController& first = c.first == TOWER_TYPE::WARRIOR ? ours : theirs;
+    TowerController& late = c.first == TOWER_TYPE::WARRIOR ? theirs : ours;
+    first.Damage(100000);
+    late.Damage(100000);  // the same frame
+    EXPECT_EQ(gm->currentGameState, c.state);
+    Frames(60);  // past the end-of-battle second
+    EXPECT_EQ(gm->currentGameState, c.state);
+    EXPECT_EQ(dm->enemyStage, c.stageAfter);
+    EXPECT_EQ(Wins(), c.first == TOWER_TYPE::ENEMY ? 1 : 0);
+    EXPECT_EQ(battleView->arrowsHidden, c.first == TOWER_TYPE::WARRIOR ? 1 : 0);
+    EXPECT_EQ(late.currentState, UNIT_STATE::DIE) << "the late base still falls";
+    Frames(120);
+  }
+}
+
 TEST_F(TowerTest, EveryHitOnTheEnemyBaseDropsOneCoinOfTheEnemyAge) {
   dm->enemyStage = 1;
   TowerController& base = PlaceBase(TOWER_TYPE::ENEMY, {6, 1, 0});
@@ -119,25 +159,28 @@ TEST_F(TowerTest, HitsVibrateOnlyWhileVibrationIsOn) {
   }
 }
 
+// Each picture slides away from the lane, out past its screen edge: the enemy's to the right
+// although its base is mirrored.
 TEST_F(TowerTest, AFallenBaseFlashesAndItsPictureSlidesOutAtConstantSpeed) {
   struct Case {
     TOWER_TYPE side;
-    float by;
+    float by;  // in the world
   };
   for (Case c : {Case{TOWER_TYPE::ENEMY, 3}, Case{TOWER_TYPE::WARRIOR, -3}}) {
+    gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
     TowerController& base = PlaceBase(c.side, {0, 0, 0});
     SpriteRenderer& picture = *base.bodyComponent->spriteArr[0];
     Frames();  // the flash's start step
-    const float from = base.viewTrans->localPosition().x;
+    const float from = base.viewTrans->position().x;
     base.Damage(10000);
     EXPECT_EQ(CountObjects("deathExplosion"), 1);
     Frames(5);  // 0.1 s: the first of three turns to red
     EXPECT_EQ(picture.color, Color::Red());
     Frames(45);  // 1 s
-    EXPECT_NEAR(base.viewTrans->localPosition().x, from + c.by / 2, 1e-4);
+    EXPECT_NEAR(base.viewTrans->position().x, from + c.by / 2, 1e-4);
     EXPECT_EQ(picture.color, Color::White());
     Frames(50);  // 2 s
-    EXPECT_NEAR(base.viewTrans->localPosition().x, from + c.by, 1e-5);
+    EXPECT_NEAR(base.viewTrans->position().x, from + c.by, 1e-5);
     Frames(200);  // the explosion has removed itself
     EXPECT_EQ(CountObjects("deathExplosion"), 0);
   }

@@ -183,12 +183,25 @@ TEST_F(UnitTest, TwoKillingHitsInOneFrameGiveOneDeath) {
   EXPECT_FALSE(ref);
 }
 
+// The splash is switched on and playing before the dying unit places it; its burst still comes
+// out where the unit fell, not where the pool kept it.
 TEST_F(UnitTest, TheBloodGoesHalfAUnitAboveTheDeadUnit) {
-  UnitController& u = Spawn(UNIT_TYPE::WARRIOR, Melee(), {2, -1, 0}, kDummy);
-  Ref<ParticleSystem> next = pool->bloodVfxPools.front();
-  u.Damage(1000);
-  EXPECT_EQ(next->transform().position(), Vec3(2, -0.5f, 0));
-  EXPECT_TRUE(next->gameObject().activeInHierarchy());
+  pool->poolParent->SetPosition({-3, 4, 0});
+  Frames();
+  for (Vec3 at : {Vec3{2, -1, 0}, Vec3{-1.5f, 0.5f, 0}}) {
+    UnitController& u = Spawn(UNIT_TYPE::WARRIOR, Melee(), at, kDummy);
+    Ref<ParticleSystem> next = pool->bloodVfxPools.front();
+    u.Damage(1000);
+    const Vec3 splash = at + Vec3{0, 0.5f, 0};
+    EXPECT_EQ(next->transform().position(), splash);
+    EXPECT_TRUE(next->gameObject().activeInHierarchy());
+    Frames();
+    ASSERT_FALSE(next->particles().empty());
+    const float reach = next->radius + next->startSpeedMax * kStep + 1e-4f;
+    for (const Particle& p : next->particles())
+      EXPECT_LE((p.position - splash).Length(), reach)
+          << "a drop at (" << p.position.x << ", " << p.position.y << ")";
+  }
 }
 
 TEST_F(UnitTest, ADyingPlayerUnitDropsNoCoinAndCountsForNoMission) {
@@ -439,6 +452,72 @@ TEST_P(BattleEndTest, EveryUnitIdlesAndPendingStrikesDealNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WinOrLoss, BattleEndTest, ::testing::Bool());
+
+// Hits its target in every physics step, as shots landing one step after another would.
+class StepHitter : public Behaviour {
+ public:
+  Ref<BaseController> target;
+  float damage = 0;
+  void FixedUpdate() override {
+    if (target) target->Damage(damage);
+  }
+};
+
+// After a win or a loss the units stand idle, but one killed in the first step of a frame of two
+// stays dead: the second killing hit finds it dead and counts nothing again.
+TEST_P(BattleEndTest, AUnitKilledInAFrameOfTwoStepsDiesOnce) {
+  dm->playerStage = 1;
+  dm->enemyStage = 1;
+  dm->ResetDailyTask();
+  dm->currentDailyTaskProgress = 4;  // the kill mission of age 1
+  DailyTaskItem& mission = dm->currentDailyTaskList[4];
+  UnitController& enemy = Spawn(UNIT_TYPE::ENEMY, Melee(1, 100, 10), {4, 1, 0}, kDummy);
+  Ref<UnitController> ref(enemy);
+  if (GetParam())
+    gm->Win();
+  else
+    gm->Lose();
+  Frames();
+  ASSERT_EQ(enemy.currentState, UNIT_STATE::IDLE);
+  auto& hitter = scene.CreateObject("shots").AddComponent<StepHitter>();
+  hitter.target = &enemy;
+  hitter.damage = 100;
+
+  scene.Frame(2 * kStep);
+
+  EXPECT_EQ(battleView->coins.size(), 1u) << "one coin";
+  EXPECT_EQ(mission.GetTaskProgress(), 1) << "one step of the kill mission";
+  EXPECT_EQ(missionView->refreshes, 1);
+  EXPECT_EQ(pool->bloodVfxPools.size(), 2u) << "one blood effect";
+  EXPECT_EQ(CountObjects("splatter"), 1);
+  EXPECT_FALSE(ref);
+}
+
+// A strike that falls due in the frame of a return home without coins neither hits nor shoots:
+// the battle is over although the state no longer says won or lost.
+TEST_F(UnitTest, AStrikeDueAsTheBattleGoesHomeDoesNothing) {
+  struct Case {
+    const char* what;
+    UnitConfig cfg;
+  };
+  const Case cases[] = {{"a shot", Ranged()}, {"a blow", Melee()}};
+  for (const Case& c : cases) {
+    gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
+    dm->coinInGame = 0;
+    UnitController& target = Spawn(UNIT_TYPE::ENEMY, Melee(), {0.5f, 0, 0}, kDummy);
+    UnitController& striker = Spawn(UNIT_TYPE::WARRIOR, c.cfg, {0, 0, 0}, {.fireTrigger = kStep});
+    // The attack starts; its strike falls due in the next frame.
+    ASSERT_GT(FramesUntil([&] { return striker.currentState == UNIT_STATE::ATTACK; }, 5), 0)
+        << c.what;
+    gm->Lose();
+    ASSERT_EQ(gm->currentGameState, GameManager::GAME_STATE::HOME);
+    Frames();
+    EXPECT_EQ(CountObjects("arrow"), 0) << c.what << ": a stray shot over the home screen";
+    EXPECT_EQ(target.currentHp, 100) << c.what;
+    EXPECT_FALSE(striker.unitSfx->playingClip()) << c.what;
+    Frames();
+  }
+}
 
 }  // namespace
 }  // namespace gh::battle_test

@@ -2,8 +2,6 @@
 // time without a sound card. What reaches the speakers is read from the mixer's final stream.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene.h"
+#include "game/content_fixture.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl_test_support.h"
 
@@ -44,28 +43,29 @@ struct Meter {
   std::atomic<int> peak{0};
   std::atomic<int> onsets{0};     // times the mix rose to the marker's level
   std::atomic<int64_t> quiet{0};  // frames below it since the last onset
+  std::atomic<int64_t> atFullScale{0};
   bool loud = false;
 
   void Reset() {
     peak = 0;
     onsets = 0;
     quiet = 0;
+    atFullScale = 0;
   }
 
-  static void Listen(void* self, Uint8* stream, int len) {
-    auto& m = *static_cast<Meter*>(self);
-    const auto* s = reinterpret_cast<const int16_t*>(stream);
-    for (int i = 0; i + 1 < len / 2; i += 2) {
+  void Listen(const int16_t* s, size_t count) {
+    for (size_t i = 0; i + 1 < count; i += 2) {
       const int level = std::max(std::abs(int(s[i])), std::abs(int(s[i + 1])));
-      if (level > m.peak) m.peak = level;
-      const bool loud = level > kMarker * 2 / 3;
-      if (loud && !m.loud) {
-        ++m.onsets;
-        m.quiet = 0;
+      if (level > peak) peak = level;
+      if (level >= 32767) ++atFullScale;
+      const bool now = level > kMarker * 2 / 3;
+      if (now && !loud) {
+        ++onsets;
+        quiet = 0;
       }
-      if (!loud) ++m.quiet;
-      m.loud = loud;
-      ++m.frames;
+      if (!now) ++quiet;
+      loud = now;
+      ++frames;
     }
   }
 };
@@ -88,10 +88,10 @@ class SdlAudioTest : public ::testing::Test {
     ASSERT_TRUE(audio_) << error;
     EXPECT_EQ(audio_->driver(), "dummy");
     scene_.SetAudioDevice(audio_.get());
-    Mix_SetPostMix(&Meter::Listen, &meter_);
+    audio_->SetOutputTap([this](const int16_t* s, size_t n) { meter_.Listen(s, n); });
   }
   void TearDown() override {
-    if (audio_) Mix_SetPostMix(nullptr, nullptr);
+    if (audio_) audio_->SetOutputTap(nullptr);
     scene_.SetAudioDevice(nullptr);
   }
 
@@ -148,13 +148,13 @@ TEST_F(SdlAudioTest, VolumeZeroIsSilentAndReachesAPlayingClip) {
   EXPECT_TRUE(loud.isPlaying());  // silent, not stopped
 }
 
-TEST_F(SdlAudioTest, EverySoundingSourceHasAChannelOfItsOwn) {
+TEST_F(SdlAudioTest, EverySoundingSourceHasAVoiceOfItsOwn) {
   std::vector<AudioSource*> sources;
-  for (int i = 0; i < SdlAudio::kFirstChannels + 8; ++i) {
+  for (int i = 0; i < 24; ++i) {
     sources.push_back(&AddSource("unit", Constant(100, 44100)));
     sources.back()->Play();
   }
-  EXPECT_GE(audio_->channels(), int(sources.size()));
+  EXPECT_EQ(audio_->voices(), sources.size());
   for (AudioSource* s : sources) EXPECT_TRUE(s->isPlaying());
   ASSERT_TRUE(MixMore(4096));
   EXPECT_NEAR(meter_.peak, 100 * int(sources.size()), 2);
@@ -180,13 +180,90 @@ TEST_F(SdlAudioTest, TheMusicLoopsOnItsOwnAndItsVolumeIsItsOwn) {
   EXPECT_EQ(meter_.peak, 0);
 }
 
+// The loudest moment a battle can have, and more: every strike and impact clip of the game
+// starting in the same frame, one source each, and a crowd of one clip, all over the music.
+TEST_F(SdlAudioTest, TheDensestBattleNeverReachesFullScale) {
+  const GameData& data = gh::testing::BuiltContent().data();
+  const Assets& assets = gh::testing::BuiltContent().assets;
+  std::vector<std::shared_ptr<const AudioClip>> clips;
+  for (const auto& c : data.soundConfig.HitSfxContainers)
+    for (const auto& id : c.Clips) clips.push_back(assets.Clip(id));
+  for (const auto& c : data.soundConfig.ImpactSfxContainers)
+    for (const auto& id : c.Clips) clips.push_back(assets.Clip(id));
+  ASSERT_GT(clips.size(), 20u);
+  std::shared_ptr<const AudioClip> loudest;
+  int loudestPeak = 0;
+  for (const auto& c : clips) {
+    ASSERT_TRUE(c);
+    for (int16_t v : c->samples)
+      if (std::abs(int(v)) > loudestPeak) loudestPeak = std::abs(int(v)), loudest = c;
+  }
+  AudioSource& music = AddSource("music", assets.Clip(data.scene.audioManager.backgroundMusic));
+  music.music = music.loop = true;
+  music.Play();
+
+  struct Crowd {
+    const char* what;
+    std::vector<std::shared_ptr<const AudioClip>> clips;
+  };
+  const Crowd crowds[] = {
+      {"every clip at once", clips},
+      {"forty copies of the loudest", std::vector<std::shared_ptr<const AudioClip>>(40, loudest)}};
+  for (const Crowd& crowd : crowds) {
+    std::vector<AudioSource*> sources;
+    for (const auto& clip : crowd.clips) sources.push_back(&AddSource("unitSfx", clip));
+    ASSERT_TRUE(MixMore(4096));
+    meter_.Reset();
+    for (AudioSource* s : sources) s->Play();
+    ASSERT_TRUE(MixMore(44100));
+    EXPECT_EQ(meter_.atFullScale, 0) << crowd.what;
+    EXPECT_LT(meter_.peak, 32767) << crowd.what;
+    EXPECT_GT(meter_.peak, loudestPeak * 3 / 4) << crowd.what << ": the crowd is not hushed";
+    for (AudioSource* s : sources) scene_.Destroy(s->gameObject());
+    scene_.Frame(0);
+  }
+}
+
+// The bus leaves a sound that fits alone as it is: a single blow sounds at its own level.
+TEST_F(SdlAudioTest, ASingleSoundPassesTheBusAtItsOwnLevel) {
+  for (int16_t level : {int16_t(3000), int16_t(20000), int16_t(29000)}) {
+    AudioSource& s = AddSource("unitSfx", Constant(level, 22050));
+    ASSERT_TRUE(MixMore(4096));
+    meter_.Reset();
+    s.Play();
+    ASSERT_TRUE(MixMore(8192));
+    EXPECT_NEAR(meter_.peak, level, 1) << level;
+    s.Stop();
+  }
+}
+
+// Three copies of one clip at most: a fourth start cuts off the oldest, other clips are not cut.
+TEST_F(SdlAudioTest, OneClipSoundsThreeTimesAtOnceAtMost) {
+  auto blow = Constant(1000, 44100);
+  std::vector<AudioSource*> copies;
+  for (int i = 0; i < 5; ++i) {
+    copies.push_back(&AddSource("unitSfx", blow));
+    copies.back()->Play();
+  }
+  AudioSource& other = AddSource("unitSfx", Constant(1000, 44100));
+  other.Play();
+  EXPECT_EQ(audio_->voices(), 4u);
+  const std::vector<bool> heard{false, false, true, true, true};
+  for (size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i]->isPlaying(), heard[i]) << i;
+  EXPECT_TRUE(other.isPlaying());
+  ASSERT_TRUE(MixMore(4096));
+  meter_.Reset();
+  ASSERT_TRUE(MixMore(4096));
+  EXPECT_NEAR(meter_.peak, 4000, 2);
+}
+
 TEST_F(SdlAudioTest, ClipsThatMakeNoSenseAreSkipped) {
   auto odd = std::make_shared<AudioClip>();
   odd->channels = 0;
   odd->samples.assign(100, 1000);
   AudioSource& source = AddSource("odd", odd);
   source.Play();  // logged, not played, nothing breaks
-  audio_->Play(12345, nullptr, 1, false);
+  audio_->Play(12345, nullptr, 1, false, 0);
   EXPECT_EQ(audio_->IsPlaying(12345), std::optional<bool>(false));
   ASSERT_TRUE(MixMore(4096));
   EXPECT_EQ(meter_.peak, 0);

@@ -1,6 +1,6 @@
 // Window events reach the scene as the player meant them: taps through the letterbox to the
-// top-most button that takes them, clicking once; keys that went down this frame; minimising and
-// focus as the application's pause.
+// top-most button that takes them, clicking once; keys that went down this frame; minimising as
+// the application's pause.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -196,12 +196,15 @@ TEST_F(SdlInputTest, KeysCountInTheFrameTheyWentDownOnly) {
   EXPECT_EQ(watcher_->keysSeen, want);
 }
 
-TEST_F(SdlInputTest, MinimisingOrLosingFocusPausesUntilBothAreBack) {
+// A desktop window out of focus is still on screen and plays on; only minimising pauses.
+TEST_F(SdlInputTest, MinimisingPausesAndLosingFocusDoesNot) {
   Send(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  EXPECT_FALSE(input_.paused());
+  Send(Window(SDL_WINDOWEVENT_MINIMIZED));
   EXPECT_TRUE(input_.paused());
-  Send(Window(SDL_WINDOWEVENT_MINIMIZED));     // still paused: no second call
-  Send(Window(SDL_WINDOWEVENT_FOCUS_GAINED));  // still minimised
-  EXPECT_TRUE(input_.paused());
+  Send(Window(SDL_WINDOWEVENT_MINIMIZED));  // no second call
+  Send(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_TRUE(input_.paused()) << "still minimised";
   Send(Window(SDL_WINDOWEVENT_RESTORED));
   EXPECT_FALSE(input_.paused());
   Send(Window(SDL_WINDOWEVENT_MOVED));  // no bearing on the pause

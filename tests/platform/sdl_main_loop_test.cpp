@@ -84,5 +84,45 @@ TEST_F(SdlMainLoopTest, ClosingTheWindowEndsTheLoopAndRunsTheQuitStep) {
   EXPECT_EQ(scene_.time().frameCount, 0);
 }
 
+SDL_Event WindowEvent(SDL_WindowEventID what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = 0;
+  return e;
+}
+
+// Out of focus the game plays on and draws; minimised it stands still, but a window uncovered
+// or resized meanwhile is drawn again rather than left stale.
+TEST_F(SdlMainLoopTest, OnlyMinimisingPausesAndAPausedGameStillRedraws) {
+  SdlMainLoop loop(*video_, *renderer_, scene_);
+  struct Step {
+    const char* what;
+    SDL_WindowEventID event;
+    bool frameRuns, drawn;
+  };
+  const Step steps[] = {
+      {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, true, true},
+      {"still out of focus", SDL_WINDOWEVENT_NONE, true, true},
+      {"minimised", SDL_WINDOWEVENT_MINIMIZED, false, false},
+      {"uncovered while minimised", SDL_WINDOWEVENT_EXPOSED, false, true},
+      {"resized while minimised", SDL_WINDOWEVENT_SIZE_CHANGED, false, true},
+      {"nothing new", SDL_WINDOWEVENT_NONE, false, false},
+      {"restored", SDL_WINDOWEVENT_RESTORED, true, true},
+  };
+  for (const Step& s : steps) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (s.event != SDL_WINDOWEVENT_NONE) {
+      SDL_Event e = WindowEvent(s.event);
+      SDL_PushEvent(&e);
+    }
+    const int64_t frames = scene_.time().frameCount, shown = loop.presented();
+    ASSERT_TRUE(loop.Step(1.0f / 60)) << s.what;
+    EXPECT_EQ(scene_.time().frameCount - frames, s.frameRuns ? 1 : 0) << s.what;
+    EXPECT_EQ(loop.presented() - shown, s.drawn ? 1 : 0) << s.what;
+  }
+}
+
 }  // namespace
 }  // namespace gh::sdl

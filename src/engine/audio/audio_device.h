@@ -18,9 +18,10 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
-  // Starts `clip` from its beginning on the source's voice, cutting off whatever it played.
-  virtual void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume,
-                    bool loop) = 0;
+  // Starts `clip` `fromSeconds` into it (0: its beginning) on the source's voice, cutting off
+  // whatever that voice played.
+  virtual void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+                    double fromSeconds) = 0;
   virtual void Stop(SourceId source) = 0;
   // Volume 0..1 of what the source plays now and plays next.
   virtual void SetVolume(SourceId source, float volume) = 0;

@@ -57,7 +57,24 @@ void AudioSource::Play() {
   if (music)
     d->PlayMusic(clip, heardVolume(), loop);
   else
-    d->Play(id_, clip, heardVolume(), loop);
+    d->Play(id_, clip, heardVolume(), loop, 0);
+}
+
+void AudioSource::MoveToDevice(AudioDevice* previous) {
+  if (!playing_) return;
+  if (previous) {
+    if (music)
+      previous->StopMusic();
+    else
+      previous->Stop(id_);
+  }
+  const double left = until_ - Now();
+  AudioDevice* d = scene().audio();
+  if (!d || !(left > 0)) return;
+  if (music)
+    d->PlayMusic(playing_, heardVolume(), loop);
+  else
+    d->Play(id_, playing_, heardVolume(), loop, loop ? 0 : playing_->duration() - left);
 }
 
 void AudioSource::Stop() {

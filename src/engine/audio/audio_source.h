@@ -37,6 +37,10 @@ class AudioSource : public Component {
 
   AudioDevice::SourceId id() const { return id_; }
 
+  // The scene's device changed from `previous`: what this source is playing moves over to the
+  // new one, from where it has got to (a loop from its start).
+  void MoveToDevice(AudioDevice* previous);
+
   void OnAttach() override;
   void OnActivation(bool activeNow) override;
   void OnDetach() override;

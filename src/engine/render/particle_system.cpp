@@ -10,15 +10,23 @@ namespace gh {
 void ParticleSystem::Play() {
   particles_.clear();
   ++plays_;
-  uint32_t base = seed != 0 ? seed : uint32_t(gameObject().serial() * 2654435761u);
-  Random rng(base ^ (plays_ * 0x9E3779B9u));
-  Emit(rng);
-  playing_ = !particles_.empty();
+  burstPending_ = true;
+  playing_ = true;
 }
 
 void ParticleSystem::Stop() {
   particles_.clear();
+  burstPending_ = false;
   playing_ = false;
+}
+
+void ParticleSystem::ThrowPendingBurst() {
+  if (!burstPending_) return;
+  burstPending_ = false;
+  uint32_t base = seed != 0 ? seed : uint32_t(gameObject().serial() * 2654435761u);
+  Random rng(base ^ (plays_ * 0x9E3779B9u));
+  Emit(rng);
+  playing_ = !particles_.empty();
 }
 
 void ParticleSystem::Emit(Random& rng) {
@@ -52,6 +60,7 @@ void ParticleSystem::Emit(Random& rng) {
 }
 
 void ParticleSystem::Simulate(float dt) {
+  ThrowPendingBurst();
   if (!playing_ || !(dt > 0)) return;
   for (Particle& p : particles_) {
     p.age += dt;

@@ -52,7 +52,9 @@ class ParticleSystem : public Behaviour {
   int sortingOrder = 0;
   uint32_t seed = 0;  // 0: derived from the object
 
-  // Restarts: clears what is flying and throws a new burst.
+  // Restarts: clears what is flying and throws a new burst at the next simulation step, from
+  // where the emitter stands then. An effect switched on and then placed in the same frame
+  // bursts where it was placed.
   void Play();
   // Ends the effect at once; nothing stays on screen.
   void Stop();
@@ -68,9 +70,11 @@ class ParticleSystem : public Behaviour {
   void Update() override;
 
  private:
+  void ThrowPendingBurst();
   void Emit(Random& rng);
 
   std::vector<Particle> particles_;
+  bool burstPending_ = false;
   bool playing_ = false;
   uint32_t plays_ = 0;
 };

@@ -212,6 +212,15 @@ SoundRecipe Impact(int kind) {
   }
 }
 
+// Blows and hits come in crowds: one alone peaks some 6 to 10 dB below full scale, so that a
+// few at once still fit and the mix bus's limiter only has to step in for a real throng.
+constexpr float kCrowdGain = 0.55f;
+
+SoundRecipe InCrowd(SoundRecipe r) {
+  r.volume *= kCrowdGain;
+  return r;
+}
+
 // 0 as authored, then alternately a little higher and lower.
 float VariantPitch(int variant) {
   if (variant <= 0) return 1;
@@ -222,11 +231,12 @@ float VariantPitch(int variant) {
 }  // namespace
 
 SoundRecipe AttackSound(AttackSfx kind, int variant) {
-  return Pitched(Attack(kind), VariantPitch(variant), uint32_t(101 + int(kind) * 7 + variant));
+  return InCrowd(
+      Pitched(Attack(kind), VariantPitch(variant), uint32_t(101 + int(kind) * 7 + variant)));
 }
 
 SoundRecipe ImpactSound(int kind, int variant) {
-  return Pitched(Impact(kind), VariantPitch(variant), uint32_t(301 + kind * 7 + variant));
+  return InCrowd(Pitched(Impact(kind), VariantPitch(variant), uint32_t(301 + kind * 7 + variant)));
 }
 
 }  // namespace gh::content

@@ -21,6 +21,11 @@ inline bool InBattleEnd() {
   return GameManager::instance && GameManager::instance->InBattleEnd();
 }
 
+inline bool InBattle() {
+  return GameManager::instance &&
+         GameManager::instance->currentGameState == GameManager::GAME_STATE::IN_BATTLE;
+}
+
 inline const Assets* GameAssets() {
   return GameManager::instance ? GameManager::instance->assets : nullptr;
 }

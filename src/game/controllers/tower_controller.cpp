@@ -108,10 +108,21 @@ void TowerController::Die() {
   if (AudioManager::instance) AudioManager::instance->PlayExplosion();
   if (deathExplosion && *deathExplosion && explosionPos)
     scene().Instantiate(*deathExplosion, explosionPos->position(), Quat::Identity());
-  if (Transform* view = viewTrans.get()) {
-    const float by = currentTowerType == TOWER_TYPE::ENEMY ? kSlideDistance : -kSlideDistance;
-    scene().tweens().LocalMoveX(*view, by, kSlideSeconds).SetRelative().SetEase(Ease::kLinear);
-  }
+  if (Transform* view = viewTrans.get())
+    scene()
+        .tweens()
+        .LocalMoveX(*view, SlideBy(*view), kSlideSeconds)
+        .SetRelative()
+        .SetEase(Ease::kLinear);
+}
+
+// Away from the lane and off the screen: left for the player's base, right for the enemy's. The
+// picture moves in its parent's frame, which the enemy base mirrors.
+float TowerController::SlideBy(const Transform& view) const {
+  const float away = currentTowerType == TOWER_TYPE::ENEMY ? kSlideDistance : -kSlideDistance;
+  const Transform* frame = view.parent();
+  const float xAxis = frame ? frame->localToWorld().MultiplyVector({1, 0, 0}).x : 1.0f;
+  return xAxis < 0 ? -away : away;
 }
 
 void TowerController::PlayImpactSfx(int impactSfx) {

@@ -35,6 +35,7 @@ class TowerController : public BaseController {
   void Die();
   void MirrorBarBack();
   void DropCoin();
+  float SlideBy(const Transform& view) const;
 };
 
 }  // namespace gh

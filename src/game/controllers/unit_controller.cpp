@@ -120,7 +120,9 @@ void UnitController::Idle() {
 
 void UnitController::FixedUpdate() {
   if (battle::InBattleEnd()) {
-    Idle();
+    // A unit that died earlier in this frame stays dead until it goes at the frame's end, so a
+    // second killing hit finds it dead.
+    if (currentState != UNIT_STATE::DIE) Idle();
     return;
   }
   ProcessState();

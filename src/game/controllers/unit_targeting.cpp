@@ -188,7 +188,8 @@ void UnitController::ProcessAttackBase() {
 
 Sequence UnitController::StartAttack() {
   co_await Wait{fireTrigger};
-  if (currentState == UNIT_STATE::DIE || battle::InBattleEnd()) co_return;
+  // Once the battle is over (won, lost, or already cleared on the way home) no strike lands.
+  if (currentState == UNIT_STATE::DIE || !battle::InBattle()) co_return;
   if (DecissionAttackOrGo()) {
     PlayAtkSfx();
     if (currentAttackType == ATTACK_TYPE::RANGE)

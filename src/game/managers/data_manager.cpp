@@ -29,10 +29,8 @@ std::string DataManager::SlotKey(int slot) const {
   return gameConfig.unlockUnitDataTag + std::to_string(slot);
 }
 
-void DataManager::FitToData(int32_t& value, int32_t end, const std::string& key) {
-  if (value >= 0 && value < end) return;
-  value = 0;
-  prefs_.SetInt(key, value);
+void DataManager::FitToData(int32_t& value, int32_t end) {
+  if (value < 0 || value >= end) value = 0;
 }
 
 // The order of the reads is the game's: the card multipliers and the mission list are built
@@ -41,13 +39,13 @@ void DataManager::LoadData() {
   gems = prefs_.GetInt(gameConfig.gemTag, 0);
   coinCache = prefs_.GetFloat(gameConfig.coinCacheTag, 0);
   playerStage = prefs_.GetInt(gameConfig.playerStageDataTag, 0);
-  FitToData(playerStage, ageCount(), gameConfig.playerStageDataTag);
+  FitToData(playerStage, ageCount());
   enemyStage = prefs_.GetInt(gameConfig.enemyStageDataTag, 0);
-  FitToData(enemyStage, ageCount(), gameConfig.enemyStageDataTag);
+  FitToData(enemyStage, ageCount());
   foodProduceStage = prefs_.GetInt(gameConfig.foodProduceStageDataTag, 0);
-  FitToData(foodProduceStage, INT32_MAX, gameConfig.foodProduceStageDataTag);
+  FitToData(foodProduceStage, INT32_MAX);
   baseHPStage = prefs_.GetInt(gameConfig.baseHPStageDataTag, 0);
-  FitToData(baseHPStage, INT32_MAX, gameConfig.baseHPStageDataTag);
+  FitToData(baseHPStage, INT32_MAX);
   // A tutorial left unfinished is not resumed: the next start treats it as done.
   tutorialStep = prefs_.GetInt(kTutorialKey, 0);
   if (tutorialStep >= 1) {
@@ -72,7 +70,7 @@ void DataManager::LoadData() {
   UpdateUnitMulti();
   const std::string taskKey(prefkeys::kCurrentDailyTask);
   currentDailyTaskProgress = prefs_.GetInt(taskKey, 0);
-  FitToData(currentDailyTaskProgress, kMissionsPerAge, taskKey);
+  FitToData(currentDailyTaskProgress, kMissionsPerAge);
   LoadDailyTask();
 }
 

@@ -105,8 +105,9 @@ class DataManager : public Behaviour {
   ITopBar* TopBar() const { return topBar_ ? topBar_() : nullptr; }
   std::string SlotKey(int slot) const;
   void WriteCard(int cardIndex);
-  // Brings a saved age or level that the current data cannot index back to 0.
-  void FitToData(int32_t& value, int32_t end, const std::string& key);
+  // Brings a saved age or level that the current data cannot index back to 0 for this run. The
+  // store keeps what was saved, so a data file with more ages finds it again.
+  static void FitToData(int32_t& value, int32_t end);
   int32_t ageCount() const { return static_cast<int32_t>(stageConfig.size()); }
 
   PreferenceStore& prefs_;

@@ -27,10 +27,20 @@ Vec2 CenterOf(const Ref<Button>& button) {
 }  // namespace
 
 void BattleRewardView::InitView() {
+  rewardPending_ = true;
   if (Text* t = rewardTxt.get()) t->text = Common::ConvertPrice(Data().coinInGame);
 }
 
+// The screen keeps taking taps while it fades out: a second tap, or the doubled reward arriving
+// after Close, finds the reward already taken.
+bool BattleRewardView::TakeReward() {
+  if (!rewardPending_) return false;
+  rewardPending_ = false;
+  return true;
+}
+
 void BattleRewardView::Close() {
+  if (!TakeReward()) return;
   GetNormalReward();
   BackToHome();
 }
@@ -53,6 +63,7 @@ void BattleRewardView::WatchAds() {
 }
 
 void BattleRewardView::GetX2Reward() {
+  if (!TakeReward()) return;
   HideView();
   Data().AddMoreCoin(2 * Data().coinInGame);
   GameManager::instance->BackToHome();

@@ -32,6 +32,10 @@ class BattleRewardView : public BaseView {
  private:
   void GetNormalReward();
   void BackToHome();
+  // True once per opening of the screen: the first payout takes the reward.
+  bool TakeReward();
+
+  bool rewardPending_ = false;
 };
 
 }  // namespace gh

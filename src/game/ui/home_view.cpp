@@ -22,9 +22,11 @@ void HomeView::HideArrow() {
 }
 
 // The state is IN_BATTLE before the per-battle values are reset and before the bases exist, and
-// the bases exist before the waves start: the wave schedule spawns at the enemy base.
+// the bases exist before the waves start: the wave schedule spawns at the enemy base. The screen
+// still takes taps while it fades out; a battle starts once, from home.
 void HomeView::GoBattle() {
   GameManager& gm = *GameManager::instance;
+  if (gm.currentGameState != GameManager::GAME_STATE::HOME) return;
   DataManager& dm = *gm.dataManager;
   UIManager& ui = *gm.uiManager;
   gm.currentGameState = GameManager::GAME_STATE::IN_BATTLE;

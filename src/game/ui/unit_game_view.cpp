@@ -54,11 +54,14 @@ void UnitGameView::DisableUnit() {
   if (GameObject* mask = maskItem.get()) mask->SetActive(true);
 }
 
+// The battle screen still takes taps while it fades out on the way home; with the battle
+// cleared there is no base to send a unit from.
 void UnitGameView::GenerateUnit() {
   DataManager& dm = Data();
+  GameManager& gm = *GameManager::instance;
+  if (gm.currentGameState == GameManager::GAME_STATE::HOME) return;
   if (dm.food < Cost()) return;
   if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
-  GameManager& gm = *GameManager::instance;
   gm.SpawnUnits(unitIndex);
   dm.food = dm.food - Cost();
   BattleView& battleView = *gm.uiManager->battleView;

@@ -15,6 +15,12 @@ int MixVolume(float v) {
   return int(std::lround(std::clamp(v, 0.0f, 1.0f) * float(MIX_MAX_VOLUME)));
 }
 
+// The way back from the bus, so that a sample passing it unchanged comes out as it went in.
+int16_t ToSample(float v) {
+  const float scaled = std::round(v * 32768.0f);
+  return int16_t(std::clamp(scaled, -32768.0f, 32767.0f));
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string* error) {
@@ -30,10 +36,14 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string* error) {
   if (!a->audio_->ok()) return fail(SDL_GetError());
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return fail(Mix_GetError());
   a->mixerOpen_ = true;
+  // The device may have taken another rate or channel count; the sample format stays.
+  if (Mix_QuerySpec(&a->rate_, &format, &a->channels_) == 0 || format != AUDIO_S16SYS ||
+      a->channels_ < 1)
+    return fail("the device does not take 16-bit samples");
   const char* driver = SDL_GetCurrentAudioDriver();
   a->driver_ = driver ? driver : "";
-  a->owner_.assign(size_t(Mix_AllocateChannels(kFirstChannels)), 0);
-  a->started_.assign(a->owner_.size(), 0);
+  a->mixer_ = std::make_unique<VoiceMixer>(a->rate_, a->channels_);
+  Mix_SetPostMix(&SdlAudio::MixBus, a.get());
   return a;
 }
 
@@ -47,14 +57,34 @@ std::unique_ptr<SdlAudio> SdlAudio::OpenOrLog() {
 SdlAudio::~SdlAudio() {
   if (!mixerOpen_) return;
   // Nothing may still be mixing from a chunk or the music bytes as they go.
-  Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltMusic();
   music_.reset();
   chunks_.clear();
   Mix_CloseAudio();
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+// Runs on the audio thread after SDL_mixer has put the music into `stream`: the voices join it
+// on the float bus, and the limited sum goes back out.
+void SdlAudio::MixBus(void* self, Uint8* stream, int len) {
+  auto& a = *static_cast<SdlAudio*>(self);
+  auto* samples = reinterpret_cast<int16_t*>(stream);
+  const size_t count = size_t(len) / sizeof(int16_t);
+  const size_t frames = count / size_t(a.channels_);
+  a.bus_.resize(count);
+  for (size_t i = 0; i < count; ++i) a.bus_[i] = float(samples[i]) / 32768.0f;
+  a.mixer_->Mix(a.bus_.data(), frames);
+  for (size_t i = 0; i < count; ++i) samples[i] = ToSample(a.bus_[i]);
+  std::lock_guard lock(a.tapMutex_);
+  if (a.tap_) a.tap_(samples, count);
+}
+
+void SdlAudio::SetOutputTap(OutputTap tap) {
+  std::lock_guard lock(tapMutex_);
+  tap_ = std::move(tap);
+}
+
+const Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
   if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk.get();
   std::string error;
   std::vector<uint8_t> wav = WavBytes(*clip, &error);
@@ -67,69 +97,28 @@ Mix_Chunk* SdlAudio::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
   return chunks_.emplace(clip.get(), Converted{clip, std::move(chunk)}).first->second.chunk.get();
 }
 
-void SdlAudio::Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume,
-                    bool loop) {
-  if (!clip) return Stop(source);
-  Mix_Chunk* chunk = ChunkFor(clip);
+void SdlAudio::Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+                    double fromSeconds) {
+  const Mix_Chunk* chunk = clip ? ChunkFor(clip) : nullptr;
   if (!chunk) return Stop(source);
-  const int channel = ChannelFor(source);
-  Mix_Volume(channel, MixVolume(volume));
-  // Playing on a channel cuts off what it was playing: the source starts over.
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-  started_[size_t(channel)] = ++plays_;
+  VoiceMixer::Samples pcm;
+  pcm.data = reinterpret_cast<const int16_t*>(chunk->abuf);
+  pcm.channels = channels_;
+  pcm.frames = size_t(chunk->alen) / sizeof(int16_t) / size_t(channels_);
+  const double from = std::isfinite(fromSeconds) && fromSeconds > 0 ? fromSeconds : 0;
+  mixer_->Start(source, pcm, chunk, volume, loop, size_t(from * double(rate_)));
 }
 
 void SdlAudio::Stop(SourceId source) {
-  if (auto it = channelOf_.find(source); it != channelOf_.end()) Mix_HaltChannel(it->second);
+  mixer_->Stop(source);
 }
 
 void SdlAudio::SetVolume(SourceId source, float volume) {
-  if (auto it = channelOf_.find(source); it != channelOf_.end())
-    Mix_Volume(it->second, MixVolume(volume));
+  mixer_->SetVolume(source, volume);
 }
 
 std::optional<bool> SdlAudio::IsPlaying(SourceId source) const {
-  auto it = channelOf_.find(source);
-  return it != channelOf_.end() && Mix_Playing(it->second) != 0;
-}
-
-int SdlAudio::ChannelFor(SourceId source) {
-  if (auto it = channelOf_.find(source); it != channelOf_.end()) return it->second;
-  const int channel = FreeChannel();
-  owner_[size_t(channel)] = source;
-  channelOf_[source] = channel;
-  return channel;
-}
-
-int SdlAudio::FreeChannel() {
-  for (size_t c = 0; c < owner_.size(); ++c)
-    if (owner_[c] == 0) return int(c);
-  // A source keeps its channel between plays; take back those whose sound has ended.
-  int idle = -1;
-  for (size_t c = 0; c < owner_.size(); ++c)
-    if (!Mix_Playing(int(c))) {
-      Release(int(c));
-      if (idle < 0) idle = int(c);
-    }
-  if (idle >= 0) return idle;
-  if (int(owner_.size()) < kMaxChannels) {
-    const size_t had = owner_.size();
-    const int want = std::min(kMaxChannels, std::max(kFirstChannels, int(had) * 2));
-    owner_.resize(size_t(Mix_AllocateChannels(want)), 0);
-    started_.resize(owner_.size(), 0);
-    if (owner_.size() > had) return int(had);
-  }
-  const auto oldest = std::min_element(started_.begin(), started_.end());
-  const int channel = int(oldest - started_.begin());
-  Mix_HaltChannel(channel);
-  Release(channel);
-  return channel;
-}
-
-void SdlAudio::Release(int channel) {
-  SourceId& owner = owner_[size_t(channel)];
-  if (owner != 0) channelOf_.erase(owner);
-  owner = 0;
+  return mixer_->IsPlaying(source);
 }
 
 void SdlAudio::PlayMusic(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {

@@ -1,26 +1,27 @@
-// The mixer behind the scene's audio sources, on SDL2_mixer. Every source that plays gets a
-// channel of its own, so playing it again restarts it and its volume is its own; channels are
-// added as more sources sound at once. The music loops on SDL_mixer's music stream.
-//
-// Clips are converted to the device's format once, the first time they play, and kept.
+// The audio device behind the scene's sources, on SDL2_mixer. SDL_mixer opens the device,
+// converts every clip to the device's format once (the first time it plays) and streams the
+// looping music; the sources' voices are summed with the music on our own mix bus, which a
+// limiter keeps under full scale, so a crowd of blows never clips.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/voice_mixer.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace gh::sdl {
 
 class SdlAudio : public AudioDevice {
  public:
-  static constexpr int kFirstChannels = 16;
-  // Past this many sounding at once, a new one takes the channel of the oldest.
-  static constexpr int kMaxChannels = 256;
+  // Sees the final mix, as the speakers get it: interleaved 16-bit samples of channels() channels
+  // at sampleRate(). Runs on the audio thread.
+  using OutputTap = std::function<void(const int16_t* samples, size_t count)>;
 
   // Null with `error` filled when there is no audio device (or the mixer is already open).
   static std::unique_ptr<SdlAudio> Open(std::string* error);
@@ -30,8 +31,8 @@ class SdlAudio : public AudioDevice {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume,
-            bool loop) override;
+  void Play(SourceId source, std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+            double fromSeconds) override;
   void Stop(SourceId source) override;
   void SetVolume(SourceId source, float volume) override;
   std::optional<bool> IsPlaying(SourceId source) const override;
@@ -40,15 +41,18 @@ class SdlAudio : public AudioDevice {
   void StopMusic() override;
   void SetMusicVolume(float volume) override;
 
+  void SetOutputTap(OutputTap tap);
+
   const std::string& driver() const { return driver_; }
-  int channels() const { return int(owner_.size()); }
+  int sampleRate() const { return rate_; }
+  int channels() const { return channels_; }
+  // Sources sounding now.
+  size_t voices() const { return mixer_->voiceCount(); }
 
  private:
   SdlAudio() = default;
-  Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
-  int ChannelFor(SourceId source);
-  int FreeChannel();
-  void Release(int channel);
+  const Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+  static void MixBus(void* self, Uint8* stream, int len);
 
   struct Converted {
     std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused
@@ -58,11 +62,13 @@ class SdlAudio : public AudioDevice {
   std::unique_ptr<Subsystem> audio_;
   bool mixerOpen_ = false;
   std::string driver_;
+  int rate_ = 0;
+  int channels_ = 0;
+  std::unique_ptr<VoiceMixer> mixer_;
+  std::vector<float> bus_;  // the audio thread's
+  std::mutex tapMutex_;
+  OutputTap tap_;
   std::map<const AudioClip*, Converted> chunks_;
-  std::unordered_map<SourceId, int> channelOf_;
-  std::vector<SourceId> owner_;    // per channel; 0: free
-  std::vector<uint64_t> started_;  // per channel: when its sound started, in plays
-  uint64_t plays_ = 0;
   std::shared_ptr<const AudioClip> musicClip_;
   std::vector<uint8_t> musicBytes_;  // SDL_mixer streams the music from these
   MusicPtr music_;

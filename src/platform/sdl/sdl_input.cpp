@@ -74,18 +74,18 @@ void SdlInput::HandleFinger(const SDL_TouchFingerEvent& e, Scene& scene, const W
 
 void SdlInput::HandleWindow(const SDL_WindowEvent& e, Scene& scene) {
   switch (e.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      focused_ = false;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      focused_ = true;
-      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      redraw_ = true;
+      return;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimized_ = true;
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimized_ = false;
+      redraw_ = true;
       break;
     default:
       return;
@@ -94,10 +94,15 @@ void SdlInput::HandleWindow(const SDL_WindowEvent& e, Scene& scene) {
 }
 
 void SdlInput::UpdatePause(Scene& scene) {
-  const bool paused = minimized_ || !focused_;
-  if (paused == paused_) return;
-  paused_ = paused;
-  scene.SetApplicationPaused(paused);
+  if (minimized_ == paused_) return;
+  paused_ = minimized_;
+  scene.SetApplicationPaused(paused_);
+}
+
+bool SdlInput::TakeRedraw() {
+  const bool redraw = redraw_;
+  redraw_ = false;
+  return redraw;
 }
 
 }  // namespace gh::sdl

@@ -29,11 +29,21 @@ bool SdlMainLoop::PumpEvents() {
 
 bool SdlMainLoop::Step(float seconds) {
   if (!PumpEvents()) return false;
-  if (input_.paused()) return true;
+  const bool redraw = input_.TakeRedraw();
+  if (input_.paused()) {
+    // Time stands still, but the window's contents must not go stale or black.
+    if (redraw) Present();
+    return true;
+  }
   scene_.Frame(seconds);
+  Present();
+  return true;
+}
+
+void SdlMainLoop::Present() {
   renderer_.DrawFrame(scene_, video_.letterbox());
   SDL_RenderPresent(video_.renderer());
-  return true;
+  ++presented_;
 }
 
 int64_t SdlMainLoop::Run(const MainLoopOptions& options) {

@@ -1,7 +1,8 @@
 // The game's loop: read the window's events, measure the real time the frame took, cap it the
 // way the game expects, run the scene's frame, draw it and present it, and hold the target
 // frame rate. Closing the window ends it after the quit callback (which flushes what must be
-// kept). While the application is paused (minimised, out of focus) no frames run.
+// kept). While the application is paused (minimised) no frames run, but a window uncovered or
+// resized meanwhile is drawn again with the frame it last showed.
 #pragma once
 
 #include <cstdint>
@@ -34,15 +35,19 @@ class SdlMainLoop {
   // False once the window has been closed.
   bool Step(float seconds);
   SdlInput& input() { return input_; }
+  // Frames shown so far, the redraws of a paused game included.
+  int64_t presented() const { return presented_; }
 
  private:
   bool PumpEvents();
+  void Present();
 
   SdlVideo& video_;
   SdlRenderer& renderer_;
   Scene& scene_;
   SdlInput input_;
   FramePacer pacer_;
+  int64_t presented_ = 0;
 };
 
 }  // namespace gh::sdl

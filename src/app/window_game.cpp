@@ -1,0 +1,33 @@
+#include "app/window_game.h"
+
+#include <exception>
+
+namespace gh {
+
+std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t seed,
+                                              const sdl::VideoOptions& video, std::string* error) {
+  std::unique_ptr<WindowGame> w(new WindowGame);
+  w->video_ = sdl::SdlVideo::Open(video, error);
+  if (!w->video_) return nullptr;
+  w->audio_ = sdl::SdlAudio::OpenOrLog();
+  w->haptics_ = std::make_unique<sdl::SdlHaptics>();
+  try {
+    // Art is drawn at the window's pixel density, so it stays sharp on large or HiDPI windows.
+    const float density = w->video_->letterbox().scale;
+    w->game_ = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, seed, setup.events.get(),
+                                              setup.events.get(), density > 1 ? density : 1.0f,
+                                              w->haptics_.get());
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return nullptr;
+  }
+  // The music began to play while the scene was built; from here on it is heard.
+  w->game_->scene().SetAudioDevice(w->audio_.get());
+  w->game_->Boot();
+  w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(),
+                                                    sdl::TexturesFromMap(w->game_->textures()));
+  w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
+  return w;
+}
+
+}  // namespace gh
