@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/configs/daily_task_item.h"
 #include "game/managers/common.h"
@@ -79,6 +81,43 @@ TEST_F(FlyingCoinTest, ThePathIsAnSOfTwentyPointsFromTheSpawnPointToTheCounter) 
     EXPECT_EQ(path[size_t(i)], BattleView::SampleParabola(a, mid, -100, float(i) / 9.0f));
     EXPECT_EQ(path[size_t(10 + i)], BattleView::SampleParabola(mid, b, 100, float(i) / 9.0f));
   }
+}
+
+// Coins are earned beyond the screen's edges too (the enemy base stands past the right one, and
+// a dying unit throws its coin up to two units away): each stays wholly on screen for its whole
+// flight, and one earned in view still starts where it was earned.
+TEST_F(FlyingCoinTest, EveryCoinStaysOnScreenForItsWholeFlight) {
+  StartBattle();
+  const float right = camera->ViewportToWorldPoint({1, 0.5f, 0}).x;
+  const float left = camera->ViewportToWorldPoint({0, 0.5f, 0}).x;
+  const float top = camera->ViewportToWorldPoint({0.5f, 1, 0}).y;
+  struct Case {
+    const char* what;
+    Vec3 at;
+  };
+  const Case cases[] = {{"a hit on the enemy base", {right + 0.75f, 0.5f, 0}},
+                        {"a death at the enemy base", {right + 1.5f, 2.5f, 0}},
+                        {"beyond the player's base", {left - 2, -1.5f, 0}},
+                        {"above the view", {0, top + 1, 0}},
+                        {"low at the right edge", {right - 0.1f, -2.5f, 0}}};
+  for (const Case& c : cases) {
+    battle->SpawnCoin(c.at, 1);
+    Ref<GameObject> coin(battle->spawnedCoinRect->gameObject());
+    const RectTransform& rect = *battle->spawnedCoinRect;
+    for (int frame = 0; frame < 160 && coin && coin->activeInHierarchy(); ++frame) {
+      const Vec2 centre = rect.worldCenter(), half = rect.sizeDelta * 0.5f;
+      ASSERT_GE(centre.x - half.x, 0) << c.what << " frame " << frame;
+      ASSERT_LE(centre.x + half.x, kCanvasWidth) << c.what << " frame " << frame;
+      ASSERT_GE(centre.y - half.y, 0) << c.what << " frame " << frame;
+      ASSERT_LE(centre.y + half.y, kCanvasHeight) << c.what << " frame " << frame;
+      scene.Frame(1.0f / 64);
+    }
+  }
+  // In view and clear of the edges a coin appears right where it was earned.
+  const Vec3 inView{1, 0.5f, 0};
+  battle->SpawnCoin(inView, 1);
+  const Vec3 screen = camera->WorldToScreenPoint(inView - camera->forward());
+  ExpectNear(battle->spawnedCoinRect->transform().position(), {screen.x, screen.y, 0}, 1e-3f);
 }
 
 // Five coins fly at once, each with its own drawn wait; each counts at its wait + 1 s, the

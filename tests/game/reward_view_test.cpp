@@ -2,8 +2,11 @@
 // while no rewarded ad is ready.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/no_ads_overlay.h"
 #include "game/ui/ui_kit.h"
@@ -133,6 +136,35 @@ TEST_F(BattleRewardViewTest, TheRewardIsPaidOnceWhateverIsTappedDuringTheFadeOut
     EXPECT_EQ(dm->coinCache, wallet + c.paid);
     EXPECT_EQ(gm->currentGameState, GAME_STATE::HOME);
   }
+}
+
+// The card opened a second after the battle's end says how it went, in its title and in the
+// colour of the title's band: a loss looks different from a win.
+TEST_F(BattleRewardViewTest, TheCardSaysWhetherTheBattleWasWonOrLost) {
+  struct Case {
+    bool won;
+    const char* title;
+  };
+  const Case cases[] = {{true, "Victory!"}, {false, "Defeat"}, {true, "Victory!"}};
+  std::vector<Color> bands;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    StartBattle();
+    dm->coinInGame = 40;
+    if (c.won)
+      gm->Win();
+    else
+      gm->Lose();
+    Run(1.2f);
+    ASSERT_TRUE(RewardOpen());
+    EXPECT_EQ(reward->titleTxt->text, c.title);
+    bands.push_back(reward->titleBand->color);
+    EXPECT_EQ(reward->rewardTxt->text, "40");
+    Tap(reward->CloseButtonCenter());
+    Run(0.2f);
+  }
+  EXPECT_NE(bands[0], bands[1]) << "a loss is not coloured like a win";
+  EXPECT_EQ(bands[0], bands[2]);
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::kMiddleCenter;  // which point of the block sits at the origin
   Alignment alignment = Alignment::kCenter;       // of the lines inside the block
   bool bold = false;
+  // A dark rim round the glyphs, as a share of the line's height (0: none), so that the text
+  // reads over whatever is drawn behind it.
+  float outline = 0;
+  Color outlineColor = Color::Black();
 
   // Height of one line in the object's local units: font size × character size, so the same
   // text keeps its world size whatever raster size it is drawn at.

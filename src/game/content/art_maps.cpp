@@ -395,7 +395,7 @@ std::vector<MapPiece> DrawMap(AgeStyle style, SpriteBook& book) {
     pieces.push_back({Id(s, "planet"), {2.6f, 5.0f}, {1, 1}, -97});
   } else {
     book.Add("map.cloud", {-84, -20}, {84, 44}, Cloud);
-    pieces.push_back({"map.cloud", {1.6f, 5.4f}, {1, 1}, -95});
+    pieces.push_back({"map.cloud", {1.2f, 4.3f}, {1, 1}, -95});         // below the mission panel
     pieces.push_back({"map.cloud", {-2.2f, 4.4f}, {0.7f, 0.7f}, -95});  // clear of the base bar
     pieces.push_back({"map.cloud", {3.4f, 2.6f}, {0.55f, 0.55f}, -95});
   }

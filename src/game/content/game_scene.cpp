@@ -14,6 +14,7 @@
 #include "game/configs/wave_manager.h"
 #include "game/content/assets.h"
 #include "game/content/camera_framing.h"
+#include "game/controllers/hp_number_layout.h"
 #include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/data_manager.h"
@@ -82,6 +83,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  pool.initAmount = 8;
                  pool.bloodVfxPrefab = assets.Template(kBloodVfxTemplate);
                  refs.poolManager = &pool;
+                 AddChild<HpNumberLayout>(managers, "HpNumberLayout").pool = &pool;
 
                  auto& waves = AddChild<WaveManager>(managers, "WaveManager");
                  waves.waveConfig = data.waveConfig;

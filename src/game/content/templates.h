@@ -37,6 +37,10 @@ struct Layers {
 
 using SpriteHandle = std::shared_ptr<const Sprite>;
 
+// A unit's hit-point number in world units: some 16 pixels high on a 540-pixel-wide window, still
+// readable there, and small enough to sit over a unit.
+inline constexpr float kUnitNumberHeight = 0.27f;
+
 // A hit-point bar on `parent` with its left end at `position`: the bar root (which carries the
 // HPBar and is the object shown and hidden) holds the back, the late layer, the quick layer and
 // the number.
@@ -70,9 +74,12 @@ inline constexpr Vec2 kColliderMin{-0.6f, -0.6f};
 inline constexpr Vec2 kColliderMax{1.42f, 2.9f};
 inline constexpr Vec3 kSpawnPoint{2.05f, -0.45f, 0};
 inline constexpr Vec3 kExplosionPos{0.9f, 1.0f, 0};
-// The bar's left end. The game moves the enemy's to x 1.9 and turns it back the right way, so
-// the player's left end at 1.9 - 1.3 mirrors it.
-inline constexpr Vec3 kHpBar{0.6f, 3.05f, 0};
+// The bar's left end, above the top of every age's picture, so that neither the bar nor its number
+// crosses a pole. The game moves the enemy's to x 1.9 and turns it back the right way, so the
+// player's left end at 1.9 - 1.3 mirrors it.
+inline constexpr Vec3 kHpBar{0.6f, 3.9f, 0};
+// The number's height in world units: some 20 pixels on a 540-pixel-wide window.
+inline constexpr float kNumberHeight = 0.34f;
 }  // namespace base_layout
 
 }  // namespace gh::content

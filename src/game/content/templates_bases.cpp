@@ -47,7 +47,8 @@ void BuildBase(GameObject& root, const BaseArt& art) {
   GameObject& blast = scene.CreateObject("ExplosionPos", &root.transform());
   blast.transform().SetLocalPosition(kExplosionPos);
 
-  HPBar& bar = BuildHpBar(root, kHpBar, art.barBack, art.barFill, fx::kBaseBar.x, 0.2f, 20);
+  HPBar& bar =
+      BuildHpBar(root, kHpBar, art.barBack, art.barFill, fx::kBaseBar.x, kNumberHeight, 20);
 
   auto& tower = root.AddComponent<TowerController>();
   tower.hpBar = &bar;

@@ -12,6 +12,9 @@ namespace {
 // The quick layer shows what is left; the late one, paler, shows what was just lost.
 constexpr Color kCoreColor{0.36f, 0.86f, 0.3f, 1};
 constexpr Color kForeColor{1.0f, 0.9f, 0.55f, 1};
+// The number's dark rim keeps it readable over bodies, weapons and the sky alike.
+constexpr float kNumberOutline = 0.1f;
+constexpr Color kNumberRim{0.06f, 0.06f, 0.1f, 0.9f};
 
 SpriteRenderer& Piece(GameObject& parent, const char* name, const SpriteHandle& sprite, Color color,
                       int order) {
@@ -43,6 +46,8 @@ HPBar& BuildHpBar(GameObject& parent, Vec3 position, const SpriteHandle& back,
   text.fontSize = 32;
   text.characterSize = textHeight / float(text.fontSize);
   text.bold = true;
+  text.outline = kNumberOutline;
+  text.outlineColor = kNumberRim;
   text.anchor = TextAnchor::kLowerCenter;
   text.sortingLayerName = "BattleForeground";
   text.sortingOrder = 10;

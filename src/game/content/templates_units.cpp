@@ -90,7 +90,7 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
   fire.transform().SetLocalPosition({muzzle.x, muzzle.y, 0});
 
   HPBar& bar = BuildHpBar(root, {-fx::kUnitBar.x * 0.5f, look.height + 0.1f, 0}, art.barBack,
-                          art.barFill, fx::kUnitBar.x, 0.15f, 20);
+                          art.barFill, fx::kUnitBar.x, kUnitNumberHeight, 20);
 
   auto& sorter = root.AddComponent<SortUnit>();
   sorter.shadowTransform = &ground.transform();

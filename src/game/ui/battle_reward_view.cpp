@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/managers/ads.h"
@@ -29,6 +30,9 @@ Vec2 CenterOf(const Ref<Button>& button) {
 void BattleRewardView::InitView() {
   rewardPending_ = true;
   if (Text* t = rewardTxt.get()) t->text = Common::ConvertPrice(Data().coinInGame);
+  const bool won = GameManager::instance->currentGameState == GameManager::GAME_STATE::WIN;
+  if (Text* title = titleTxt.get()) title->text = won ? wonTitle : lostTitle;
+  if (Image* band = titleBand.get()) band->color = won ? wonColor : lostColor;
 }
 
 // The screen keeps taking taps while it fades out: a second tap, or the doubled reward arriving

@@ -20,6 +20,9 @@ using namespace ui;
 constexpr Color kShade{0, 0, 0, 0.55f};
 constexpr Vec2 kCardSize{860, 880};
 constexpr Vec2 kKeySize{620, 170};
+constexpr Color kWonBand{0.2f, 0.58f, 0.24f, 1};
+constexpr Color kLostBand{0.72f, 0.2f, 0.18f, 1};
+constexpr float kWellY = 130;
 
 }  // namespace
 
@@ -29,13 +32,22 @@ void BuildBattleRewardView(BattleRewardView& view, const Assets& assets) {
   Plain(v, "Shade", {}, kShade).gameObject().GetComponent<RectTransform>()->Stretch();
 
   GameObject& card = RoundedCard(assets, v, "Card", {.size = kCardSize, .pos = {0, 40}});
-  Label(card, "Title", {.anchor = kTop, .size = {760, 90}, .pos = {0, -80}, .pivot = kCenter},
-        "Coins collected", {.fontSize = 60});
-  Panel(assets, card, "CoinWell", {.size = {700, 210}, .pos = {0, 170}}, kInsetPanel)
+  const Place heading{.anchor = kTop, .size = {790, 120}, .pos = {0, -80}, .pivot = kCenter};
+  Image& band = Plain(card, "TitleBand", heading, kWonBand);
+  band.raycastTarget = false;
+  view.titleBand = band;
+  view.titleTxt = Label(card, "Title", heading, "", {.fontSize = 76});
+  view.wonTitle = "Victory!";
+  view.lostTitle = "Defeat";
+  view.wonColor = kWonBand;
+  view.lostColor = kLostBand;
+  Label(card, "Subtitle", {.anchor = kTop, .size = {760, 60}, .pos = {0, -175}, .pivot = kCenter},
+        "Coins collected", {.fontSize = 44});
+  Panel(assets, card, "CoinWell", {.size = {700, 210}, .pos = {0, kWellY}}, kInsetPanel)
       .raycastTarget = false;
-  Icon(assets, card, "CoinIcon", ui_art::kCoin, {.size = {150, 150}, .pos = {-220, 170}});
+  Icon(assets, card, "CoinIcon", ui_art::kCoin, {.size = {150, 150}, .pos = {-220, kWellY}});
   view.rewardTxt =
-      Label(card, "RewardTxt", {.size = {420, 160}, .pos = {-130, 170}, .pivot = kLeft}, "0",
+      Label(card, "RewardTxt", {.size = {420, 160}, .pos = {-130, kWellY}, .pivot = kLeft}, "0",
             {.fontSize = 110, .color = kCoinText, .alignment = TextAnchor::kMiddleLeft});
 
   Button& ad = MakeButton(assets, card, "WatchAdsBtn", {.size = kKeySize, .pos = {0, -80}},

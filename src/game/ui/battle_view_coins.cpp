@@ -1,9 +1,11 @@
 // The coins a battle earns: each appears where it was earned, waits, and flies along an S to the
 // coin counter, where it counts. The path is worked out here; the flight is the coin's own.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -18,6 +20,15 @@ constexpr float kPi32 = 3.1415927f;
 constexpr int kPointsPerHalf = 10;
 constexpr float kFirstHalfHeight = -100;
 constexpr float kSecondHalfHeight = 100;
+
+// Coins are earned up to a few units beyond the screen's edges (the enemy base stands past the
+// right one). A coin starts far enough inside that its whole flight stays on screen: the path
+// bows at most kSecondHalfHeight off the straight line to the counter, which lies inside too.
+Vec2 OnScreen(Vec2 p, Vec2 coinSize) {
+  const float x = kSecondHalfHeight + coinSize.x * 0.5f;
+  const float y = kSecondHalfHeight + coinSize.y * 0.5f;
+  return {std::clamp(p.x, x, kCanvasWidth - x), std::clamp(p.y, y, kCanvasHeight - y)};
+}
 
 Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -64,9 +75,10 @@ void BattleView::SpawnCoin(Vec3 spawnPos, double coinValue) {
   // One world unit towards the camera, then onto the canvas, whose world units are pixels.
   const Camera* camera = Camera::main(scene());
   const Vec3 p = spawnPos - (camera ? camera->forward() : Vec3{0, 0, 1});
-  const Vec2 s = camera ? WorldToCanvasPosition(gameObject().GetComponentInParent<Canvas>(),
-                                                nullptr, *camera, p)
-                        : p.xy();
+  const Vec2 earned = camera ? WorldToCanvasPosition(gameObject().GetComponentInParent<Canvas>(),
+                                                     nullptr, *camera, p)
+                             : p.xy();
+  const Vec2 s = OnScreen(earned, spawnedCoinRect ? spawnedCoinRect->sizeDelta : Vec2{});
   coin.transform().SetPosition({s.x, s.y, 0});
 
   coinPathPoints.clear();

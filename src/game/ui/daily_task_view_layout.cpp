@@ -23,7 +23,7 @@ void BuildDailyTaskView(DailyTaskView& view, const Assets& assets) {
   const float height = kMissionPanelTop - kMissionPanelBottom;
   Image& card = Panel(assets, view.gameObject(), "Panel",
                       {.anchor = kTop, .size = {1040, height}, .pos = {0, kMissionPanelTop - 1920}},
-                      kDarkPanel);
+                      kSolidPanel);
   GameObject& panel = card.gameObject();
 
   view.dailyTaskProgressTxt =

@@ -50,7 +50,7 @@ RectTransform& FlySprite(const Assets& assets, GameObject& view, const char* nam
 void BuildTopView(TopView& view, const Assets& assets) {
   GameObject& root = view.gameObject();
   Image& bar = Panel(assets, root, "Bar",
-                     {.anchor = kTop, .size = {1064, kBarHeight - 8}, .pos = {0, -8}}, kDarkPanel);
+                     {.anchor = kTop, .size = {1064, kBarHeight - 8}, .pos = {0, -8}}, kSolidPanel);
   GameObject& strip = bar.gameObject();
 
   Counter coins =

@@ -64,8 +64,10 @@ struct ButtonStyle {
   TextStyle label;
 };
 
-// The game's colours: dark see-through cards over the battle, bright keys to press.
+// The game's colours: dark see-through cards over the battle, solid ones for the bars that sit
+// over the sky (a cloud or a planet drifting behind would show as a smudge), bright keys to press.
 inline constexpr Color kDarkPanel{0.09f, 0.11f, 0.16f, 0.82f};
+inline constexpr Color kSolidPanel{0.15f, 0.19f, 0.26f, 1};
 inline constexpr Color kInsetPanel{0.03f, 0.04f, 0.07f, 0.55f};
 inline constexpr Color kCoinText{1.0f, 0.86f, 0.32f, 1};
 inline constexpr Color kGemText{0.55f, 0.92f, 1.0f, 1};

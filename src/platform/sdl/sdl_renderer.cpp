@@ -171,17 +171,31 @@ void SdlRenderer::DrawWorldText(const DrawItem& item, const Mat4& toCanvas, Geom
   const float outputPerUnit = m.MultiplyVector({0, 1, 0}).xy().Length() * box_.scale;
   const int pixels = RasterSize(lineHeight * outputPerUnit);
   if (pixels < 1 || !(lineHeight > 0)) return;
-  const TextTexture* tex = texts_.Get({tm.text, pixels, tm.bold, 0, AlignOf(tm.alignment)});
+  const TextKey key{tm.text, pixels, tm.bold, 0, AlignOf(tm.alignment)};
+  const TextTexture* tex = texts_.Get(key);
   if (!tex) return;
   const float unitsPerPixel = lineHeight / float(pixels);
   const float w = float(tex->width) * unitsPerPixel, h = float(tex->height) * unitsPerPixel;
   const float x0 = -AnchorX(tm.anchor) * w, y0 = -AnchorY(tm.anchor) * h;
-  const std::array<Vec2, 4> local{{{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}}};
-  std::array<SDL_FPoint, 4> points;
-  for (size_t i = 0; i < 4; ++i)
-    points[i] = Point(box_.CanvasToOutput(m.MultiplyPoint({local[i].x, local[i].y, 0}).xy()));
-  SnapToPixels(points);
-  batch.Fan(tex->texture.get(), points, kTextUv, ToSdl(item.color));
+  auto quad = [&](float grow) {
+    const float l = x0 - grow, b = y0 - grow, r = x0 + w + grow, t = y0 + h + grow;
+    const std::array<Vec2, 4> local{{{l, b}, {l, t}, {r, t}, {r, b}}};
+    std::array<SDL_FPoint, 4> points;
+    for (size_t i = 0; i < 4; ++i)
+      points[i] = Point(box_.CanvasToOutput(m.MultiplyPoint({local[i].x, local[i].y, 0}).xy()));
+    SnapToPixels(points);
+    return points;
+  };
+  // The rim first, then the glyphs over it; the rim texture is the block grown on every side.
+  const int rim = tm.outline > 0 ? std::max(1, int(std::lround(tm.outline * float(pixels)))) : 0;
+  TextKey rimKey = key;
+  rimKey.outline = rim;
+  if (const TextTexture* outline = rim > 0 ? texts_.Get(rimKey) : nullptr) {
+    Color c = tm.outlineColor;
+    c.a *= item.color.a;
+    batch.Fan(outline->texture.get(), quad(float(rim) * unitsPerPixel), kTextUv, ToSdl(c));
+  }
+  batch.Fan(tex->texture.get(), quad(0), kTextUv, ToSdl(item.color));
 }
 
 void SdlRenderer::DrawUi(Scene& scene, GeometryBatch& batch) {

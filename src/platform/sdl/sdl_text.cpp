@@ -28,7 +28,7 @@ size_t TextKeyHash::operator()(const TextKey& k) const {
   auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
   mix(size_t(k.pixelSize));
   mix(size_t(k.wrapWidth));
-  mix(size_t(k.bold) | size_t(k.align) << 1);
+  mix(size_t(k.bold) | size_t(k.align) << 1 | size_t(k.outline) << 3);
   return h;
 }
 
@@ -50,8 +50,11 @@ TextTexture SdlTextCache::Render(const TextKey& key) {
   ++renders_;
   TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
   const SDL_Color white{255, 255, 255, 255};
+  // The font is shared by every text of its size: its outline is set for this one render only.
+  TTF_SetFontOutline(font, key.outline);
   SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
                                                     Uint32(key.wrapWidth > 0 ? key.wrapWidth : 0)));
+  TTF_SetFontOutline(font, 0);
   if (!surface) return out;
   out.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!out.texture) return out;

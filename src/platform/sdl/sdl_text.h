@@ -19,6 +19,7 @@ struct TextKey {
   bool bold = false;
   int wrapWidth = 0;  // pixels; 0 breaks only at line breaks
   Align align = Align::kCenter;
+  int outline = 0;  // pixels: the glyphs' rim alone, the block grown by as much on every side
   bool operator==(const TextKey&) const = default;
 };
 

@@ -1,0 +1,44 @@
+// Hit-point numbers that a crowd would pile into an unreadable stack give way: every frame the
+// numbers of the bars on show are laid out in turn, and a number that would cover another number
+// or another bar is not drawn. The bases come first; then the numbers drawn last frame, so that a
+// number does not flicker between two units side by side; then the rest, the higher bar first,
+// so that a stack of bars is topped by one number. Every bar stays in full view; only the numbers
+// that could not be read, or would hide a bar, are left out.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/render/rect.h"
+
+namespace gh {
+
+class HPBar;
+class PoolManager;
+class TextMesh;
+
+class HpNumberLayout : public Behaviour {
+ public:
+  PoolManager* pool = nullptr;  // the battle's units and bases
+
+  void Update() override;
+
+  // The part of the world a number covers, with a little room around it.
+  static Rect NumberBox(const TextMesh& text);
+  // The part of the world a bar's pictures cover.
+  static Rect BarBox(const HPBar& bar);
+
+ private:
+  struct Entry {
+    HPBar* bar;
+    Rect box;  // the bar's
+    int rank;  // 0 a base, 1 a number drawn last frame, 2 any other
+  };
+  void Add(HPBar* bar, int rank);
+  bool Free(const Entry& e, const Rect& number) const;
+
+  std::vector<Entry> bars_;  // reused from frame to frame
+  std::vector<Rect> placed_;
+};
+
+}  // namespace gh
