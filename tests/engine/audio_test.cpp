@@ -130,7 +130,7 @@ TEST(AudioSource, WhatPlaysWhenADeviceIsAttachedGoesOnOnIt) {
 
   FakeDevice first;
   s.SetAudioDevice(&first);
-  EXPECT_EQ(first.log,
+  ASSERT_EQ(first.log,
             (std::vector<std::string>{"music Theme loop", "play Hit 1.000000 from 0.250000"}));
 
   FakeDevice second;  // attached again: the old device falls silent, the new one takes over

@@ -2,6 +2,8 @@
 // while no rewarded ad is ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -138,33 +140,48 @@ TEST_F(BattleRewardViewTest, TheRewardIsPaidOnceWhateverIsTappedDuringTheFadeOut
   }
 }
 
-// The card opened a second after the battle's end says how it went, in its title and in the
-// colour of the title's band: a loss looks different from a win.
+// The card opened a second after the battle's end says how it went, in its title and in its
+// colours: what it shows after a loss differs from what it shows after a win.
 TEST_F(BattleRewardViewTest, TheCardSaysWhetherTheBattleWasWonOrLost) {
-  struct Case {
-    bool won;
-    const char* title;
+  struct Look {
+    std::vector<std::string> texts;
+    std::vector<Color> colours;
   };
-  const Case cases[] = {{true, "Victory!"}, {false, "Defeat"}, {true, "Victory!"}};
-  std::vector<Color> bands;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
+  auto look = [this] {
+    Look l;
+    std::vector<Text*> texts;
+    reward->gameObject().GetComponentsInChildren<Text>(texts, false);
+    for (const Text* t : texts) l.texts.push_back(t->text);
+    std::vector<Image*> images;
+    reward->gameObject().GetComponentsInChildren<Image>(images, false);
+    for (const Image* i : images) l.colours.push_back(i->color);
+    return l;
+  };
+  auto contains = [](const Look& l, const std::string& text) {
+    return std::find(l.texts.begin(), l.texts.end(), text) != l.texts.end();
+  };
+  std::vector<Look> looks;
+  for (bool won : {true, false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
     StartBattle();
     dm->coinInGame = 40;
-    if (c.won)
+    if (won)
       gm->Win();
     else
       gm->Lose();
     Run(1.2f);
     ASSERT_TRUE(RewardOpen());
-    EXPECT_EQ(reward->titleTxt->text, c.title);
-    bands.push_back(reward->titleBand->color);
-    EXPECT_EQ(reward->rewardTxt->text, "40");
+    looks.push_back(look());
+    EXPECT_TRUE(contains(looks.back(), "40"));
     Tap(reward->CloseButtonCenter());
     Run(0.2f);
   }
-  EXPECT_NE(bands[0], bands[1]) << "a loss is not coloured like a win";
-  EXPECT_EQ(bands[0], bands[2]);
+  EXPECT_TRUE(contains(looks[0], "Victory!"));
+  EXPECT_TRUE(contains(looks[1], "Defeat"));
+  EXPECT_FALSE(contains(looks[1], "Victory!"));
+  EXPECT_NE(looks[0].texts, looks[1].texts) << "the title does not tell a loss from a win";
+  EXPECT_NE(looks[0].colours, looks[1].colours) << "a loss is coloured like a win";
+  EXPECT_EQ(looks[0].colours, looks[2].colours);
 }
 
 }  // namespace

@@ -118,13 +118,13 @@ TEST_F(TowerTest, ABattleEndsOnceWithTheFirstBaseToFall) {
     TowerController& late = c.first == TOWER_TYPE::WARRIOR ? theirs : ours;
     first.Damage(100000);
     late.Damage(100000);  // the same frame
+    EXPECT_EQ(late.currentState, UNIT_STATE::DIE) << "the late base still falls";
     EXPECT_EQ(gm->currentGameState, c.state);
     Frames(60);  // past the end-of-battle second
     EXPECT_EQ(gm->currentGameState, c.state);
     EXPECT_EQ(dm->enemyStage, c.stageAfter);
     EXPECT_EQ(Wins(), c.first == TOWER_TYPE::ENEMY ? 1 : 0);
     EXPECT_EQ(battleView->arrowsHidden, c.first == TOWER_TYPE::WARRIOR ? 1 : 0);
-    EXPECT_EQ(late.currentState, UNIT_STATE::DIE) << "the late base still falls";
     Frames(120);
   }
 }

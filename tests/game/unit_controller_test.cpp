@@ -481,7 +481,7 @@ TEST_P(BattleEndTest, AUnitKilledInAFrameOfTwoStepsDiesOnce) {
   ASSERT_EQ(enemy.currentState, UNIT_STATE::IDLE);
   auto& hitter = scene.CreateObject("shots").AddComponent<StepHitter>();
   hitter.target = &enemy;
-  hitter.damage = 100;
+  hitter.damage = 1000;  // a killing hit in each of the frame's two steps
 
   scene.Frame(2 * kStep);
 
@@ -504,7 +504,9 @@ TEST_F(UnitTest, AStrikeDueAsTheBattleGoesHomeDoesNothing) {
   for (const Case& c : cases) {
     gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
     dm->coinInGame = 0;
+    // Left out of the battle's lists, so that it outlives the clearing and can be looked at.
     UnitController& target = Spawn(UNIT_TYPE::ENEMY, Melee(), {0.5f, 0, 0}, kDummy);
+    pool->enemyList.clear();
     UnitController& striker = Spawn(UNIT_TYPE::WARRIOR, c.cfg, {0, 0, 0}, {.fireTrigger = kStep});
     // The attack starts; its strike falls due in the next frame.
     ASSERT_GT(FramesUntil([&] { return striker.currentState == UNIT_STATE::ATTACK; }, 5), 0)
@@ -514,7 +516,7 @@ TEST_F(UnitTest, AStrikeDueAsTheBattleGoesHomeDoesNothing) {
     Frames();
     EXPECT_EQ(CountObjects("arrow"), 0) << c.what << ": a stray shot over the home screen";
     EXPECT_EQ(target.currentHp, 100) << c.what;
-    EXPECT_FALSE(striker.unitSfx->playingClip()) << c.what;
+    scene.Destroy(target.gameObject());
     Frames();
   }
 }

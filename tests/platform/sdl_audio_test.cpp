@@ -1,5 +1,5 @@
-// The SDL mixer behind the scene's sources, under SDL's dummy audio driver, which mixes in real
-// time without a sound card. What reaches the speakers is read from the mixer's final stream.
+// The SDL audio device behind the scene's sources, under SDL's dummy audio driver, which mixes in
+// real time without a sound card. What reaches the speakers is read from the device's output tap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
