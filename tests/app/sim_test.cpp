@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
@@ -21,8 +22,11 @@ struct RunResult {
   std::string out;
 };
 
-RunResult RunSim(const std::string& args) {
-  std::string cmd = std::string(GRAVELHORN_SIM_PATH) + " " + args + " 2>/dev/null";
+// `stderrToo`: the messages are read with the figures. A run is stopped after two minutes, so a
+// hang fails the test instead of stalling the suite.
+RunResult RunSim(const std::string& args, bool stderrToo = false) {
+  std::string cmd = "timeout -s KILL 120 " + std::string(GRAVELHORN_SIM_PATH) + " " + args +
+                    (stderrToo ? " 2>&1" : " 2>/dev/null");
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -115,6 +119,34 @@ TEST(Sim, RefusesABrokenDataFileAndLeavesTheStoreAlone) {
   RunResult r = RunSim("--data " + bad.string() + " --data-dir " + dir.string());
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(bytes(store), before);
+  fs::remove_all(dir);
+}
+
+// Files that once crashed the driver with a raw exception or kept it waiting for ever.
+TEST(Sim, DataFilesThatCrashedOrHungAreRefusedWithStatusTwo) {
+  fs::path dir = FreshDir("odd-data");
+  fs::create_directories(dir);
+  const fs::path huge = dir / "huge.json", fifo = dir / "pipe.json";
+  std::ofstream(huge) << "[[2e+308]]";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string data;
+    std::string message;
+  } cases[] = {
+      {huge.string(), huge.string() + ": [0][0]: a number out of the range of a 64-bit float"},
+      {fifo.string(), fifo.string() + ": not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},
+      {dir.string(), dir.string() + ": not a regular file"},
+      {"''", "--data needs a file, not an empty text"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = RunSim("--data " + c.data + " --data-dir " + (dir / "progress").string(), true);
+    EXPECT_EQ(r.status, 2) << c.data;
+    EXPECT_EQ(r.out, "gravelhorn_sim: " + c.message + "\n");
+  }
+  EXPECT_EQ(RunSim("--data-dir ''", true).out,
+            "gravelhorn_sim: --data-dir needs a directory, not an empty text\n");
+  EXPECT_FALSE(fs::exists(dir / "progress"));
   fs::remove_all(dir);
 }
 
