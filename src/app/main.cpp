@@ -60,11 +60,9 @@ int Run(int argc, char** argv) {
 
   sdl::SdlRenderer renderer(video->renderer(), sdl::TexturesFromMap(game->textures()));
   sdl::SdlMainLoop loop(*video, renderer, game->scene());
-  loop.Run({[&] {
-    std::string flushError;
-    if (!setup.prefs->Flush(&flushError)) Log::Error("Could not save progress: " + flushError);
-  }});
-  return kExitOk;
+  int status = kExitOk;
+  loop.Run({[&] { status = FinalFlush(*setup.prefs, kProgram.program); }});
+  return status;
 }
 
 }  // namespace

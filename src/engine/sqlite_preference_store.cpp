@@ -1,7 +1,9 @@
 #include "engine/sqlite_preference_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,12 @@ namespace {
 // 'GRVH' in the database header marks the file as ours; the version is that of the layout below.
 constexpr int kApplicationId = 0x47525648;
 constexpr int kFormatVersion = 1;
+
+// How long a write may wait for another connection: a frame's worth of patience, no more. The
+// final flush, with no frame to hold up, waits longer.
+constexpr int kWriteBusyMs = 4;
+constexpr int kOpenBusyMs = 2000;
+constexpr int kFlushBusyMs = 2000;
 
 enum RowType : int { kIntRow = 1, kFloatRow = 2, kStringRow = 3 };
 
@@ -138,14 +146,24 @@ bool QuickCheck(sqlite3* db, std::string* reason) {
 
 enum class Found { kEmpty, kOurs };
 
+// A failure that says the bytes are not a database, as against one of the system (a read-only
+// file, a full disk, a busy lock, an I/O error) that says nothing about what the file holds.
+bool IsContentFault(sqlite3* db) {
+  const int code = sqlite3_errcode(db);
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
+}
+
 // An empty database (no tables, no marks) is a store whose creation never finished: it becomes
-// one. Anything else must carry our marks and layout and pass the quick check.
-bool Recognise(sqlite3* db, Found* found, std::string* reason) {
+// one. Anything else must carry our marks and layout and pass the quick check. `systemFault`
+// tells a store that could not be read at all (the system's reason) from one that is not ours.
+bool Recognise(sqlite3* db, Found* found, std::string* reason, bool* systemFault) {
   int objects = 0, applicationId = 0, version = 0;
+  *systemFault = false;
   if (!QueryInt(db, "SELECT count(*) FROM sqlite_master", &objects, reason) ||
       !QueryInt(db, "PRAGMA application_id", &applicationId, reason) ||
       !QueryInt(db, "PRAGMA user_version", &version, reason)) {
-    *reason = "not a preference store (" + *reason + ")";
+    *systemFault = !IsContentFault(db);
+    if (!*systemFault) *reason = "not a preference store (" + *reason + ")";
     return false;
   }
   if (objects == 0 && applicationId == 0 && version == 0) {
@@ -180,6 +198,21 @@ bool ChooseJournal(sqlite3* db, const std::string& path, std::string* reason) {
   if (mode != "wal")
     Log::Error(path + ": no write-ahead log on this file system; using journal mode " + mode);
   return Execute(db, "PRAGMA synchronous = NORMAL", reason);
+}
+
+std::string SystemReason(const char* what) {
+  return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+// Why this process could not write the store at `path`; empty when it can. SQLite also needs to
+// make its log files beside the database, so the directory must be writable too.
+std::string WriteProblem(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+    return SystemReason("the file is read-only");
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+  if (::access(dir.c_str(), W_OK) != 0) return SystemReason("its directory is read-only");
+  return {};
 }
 
 bool ReadRow(sqlite3_stmt* s, MemoryPreferenceStore::Value* value) {
@@ -234,21 +267,73 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     return nullptr;
   }
   if (!CheckFile(path, &reason)) return refuse();
+  std::string writeProblem = WriteProblem(path);
+  if (writeProblem.empty()) {
+    bool systemFault = false;
+    if (auto store = OpenWritable(path, &reason, &systemFault)) return store;
+    if (!systemFault) return refuse();
+    writeProblem = reason;
+  }
+  auto store = OpenReadOnly(path, &reason);
+  if (!store) return refuse();
+  store->readOnly_ = true;
+  store->problem_ = writeProblem;
+  Log::Error("progress will not be saved: " + path + ": " + writeProblem);
+  return store;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const std::string& path,
+                                                                           std::string* reason,
+                                                                           bool* systemFault) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
-    reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    return refuse();
+    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    *systemFault = true;
+    return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
-  // Another copy of the game writing at the same moment waits its turn instead of failing.
-  sqlite3_busy_timeout(raw, 2000);
+  sqlite3_busy_timeout(raw, kOpenBusyMs);
   Found found;
-  if (!Recognise(raw, &found, &reason) || !ChooseJournal(raw, path, &reason)) return refuse();
-  if (found == Found::kEmpty && !Execute(raw, kCreateLayout, &reason)) return refuse();
+  if (!Recognise(raw, &found, reason, systemFault)) return nullptr;
+  if (!ChooseJournal(raw, path, reason) ||
+      (found == Found::kEmpty && !Execute(raw, kCreateLayout, reason))) {
+    *systemFault = true;
+    return nullptr;
+  }
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
-  if (!store->LoadRows(&reason) || !store->Prepare(&reason)) return refuse();
+  if (!store->LoadRows(reason) || !store->Prepare(reason)) {
+    *systemFault = !IsContentFault(raw);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(raw, kWriteBusyMs);
+  return store;
+}
+
+// The values as they are on disk, for a store that cannot be written; none when there is no file.
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& path,
+                                                                           std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0)
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, nullptr));
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kOpenBusyMs);
+  Found found;
+  bool systemFault = false;
+  if (!Recognise(raw, &found, reason, &systemFault)) {
+    if (systemFault) *reason = "cannot read: " + *reason;
+    return nullptr;
+  }
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
+  if (found == Found::kOurs && !store->LoadRows(reason)) return nullptr;
   return store;
 }
 
@@ -256,7 +341,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  if (unsaved_.empty()) return;
+  if (unsaved_.empty() || readOnly_) return;
   std::string error;
   if (!Flush(&error)) Log::Error(error);
 }
@@ -326,17 +411,26 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::Persist(const std::string& key) {
-  std::string error;
-  if (SaveRow(key, &error)) {
-    unsaved_.erase(key);
-  } else {
+  // Once a write has failed, later ones wait for the retry instead of each finding the disk
+  // full or the lock taken again.
+  if (readOnly_ || !unsaved_.empty()) {
     unsaved_.insert(key);
-    Log::Error(path_ + ": could not save \"" + key + "\": " + error);
+    return;
   }
+  std::string error;
+  int code = SQLITE_OK;
+  if (SaveRow(key, &error, &code)) return;
+  // A full disk is often the write-ahead log alone: after a checkpoint it starts over in the
+  // space it already has.
+  const int primary = code & 0xff;
+  if ((primary == SQLITE_FULL || primary == SQLITE_IOERR) && Checkpoint() && SaveRow(key, &error))
+    return;
+  unsaved_.insert(key);
+  Failed(error);
 }
 
 // Each statement runs in autocommit mode: it is its own transaction, committed when step returns.
-bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error) {
+bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error, int* code) {
   auto it = values_.values().find(key);
   sqlite3_stmt* s = it == values_.values().end() ? delete_.get() : upsert_.get();
   sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -356,36 +450,79 @@ bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error) 
       sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
     }
   }
-  bool done = sqlite3_step(s) == SQLITE_DONE;
-  if (!done) *error = LastError();
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) {
+    *error = LastError();
+    if (code) *code = sqlite3_extended_errcode(db_.get());
+  }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
-  return done;
+  return rc == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::SaveUnsaved(std::string* error) {
+  if (unsaved_.empty()) return true;
+  if (!Execute(db_.get(), "BEGIN IMMEDIATE", error)) return false;
+  for (const std::string& key : unsaved_) {
+    if (!SaveRow(key, error)) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (!Execute(db_.get(), "COMMIT", error)) return false;
+  unsaved_.clear();
+  return true;
+}
+
+// PASSIVE never waits for another connection; with none it moves the whole log. It syncs the
+// log before copying it and the database after.
+bool SqlitePreferenceStore::Checkpoint() {
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                   nullptr) == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::Failed(const std::string& reason) {
+  if (reason == problem_) return;  // said once per cause, not once per value
+  problem_ = reason;
+  Log::Error(path_ + ": progress is not being saved: " + reason +
+             "; the values are kept and written once the store takes them");
+}
+
+void SqlitePreferenceStore::Recovered() {
+  if (problem_.empty()) return;
+  problem_.clear();
+  Log::Info(path_ + ": progress is being saved again");
+}
+
+void SqlitePreferenceStore::RetryUnsaved() {
+  if (readOnly_ || unsaved_.empty()) return;
+  Checkpoint();
+  std::string reason;
+  if (SaveUnsaved(&reason))
+    Recovered();
+  else
+    Failed(reason);
 }
 
 bool SqlitePreferenceStore::Flush(std::string* error) {
-  std::string failure;
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    std::string reason;
-    if (SaveRow(*it, &reason)) {
-      it = unsaved_.erase(it);
-    } else {
-      if (failure.empty()) failure = reason;
-      ++it;
-    }
-  }
-  if (!unsaved_.empty()) {
+  auto notSaved = [&]() {
     if (error)
-      *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + failure;
+      *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_;
     return false;
-  }
-  // PASSIVE never waits for another connection; with none it moves the whole log. It syncs the
-  // log before copying it and the database after.
-  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-      SQLITE_OK)
-    return true;
-  if (error) *error = path_ + ": " + LastError();
-  return false;
+  };
+  if (readOnly_) return unsaved_.empty() ? true : notSaved();
+  sqlite3_busy_timeout(db_.get(), kFlushBusyMs);
+  Checkpoint();
+  std::string reason;
+  const bool saved = SaveUnsaved(&reason);
+  if (saved)
+    Recovered();
+  else
+    Failed(reason);
+  // The values are committed in the log either way; the checkpoint makes them durable.
+  if (saved && !Checkpoint()) Log::Error(path_ + ": could not sync the store: " + LastError());
+  sqlite3_busy_timeout(db_.get(), kWriteBusyMs);
+  return saved ? true : notSaved();
 }
 
 std::string SqlitePreferenceStore::LastError() const {
