@@ -201,6 +201,7 @@ bool ChooseJournal(sqlite3* db, const std::string& path, std::string* reason) {
 }
 
 std::string SystemReason(const char* what) {
+  if (errno == EROFS) return "it lies on a read-only file system";
   return std::string(what) + " (" + std::strerror(errno) + ")";
 }
 
@@ -274,9 +275,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     if (!systemFault) return refuse();
     writeProblem = reason;
   }
+  // A store the system would not write at start (a full disk) may take writes later: the
+  // retries try again to open it for writing. One that may not be written is left read-only.
+  const bool mayWriteLater = WriteProblem(path).empty();
   auto store = OpenReadOnly(path, &reason);
   if (!store) return refuse();
   store->readOnly_ = true;
+  store->reopenForWriting_ = mayWriteLater;
   store->problem_ = writeProblem;
   Log::Error("progress will not be saved: " + path + ": " + writeProblem);
   return store;
@@ -311,14 +316,25 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const
   return store;
 }
 
-// The values as they are on disk, for a store that cannot be written; none when there is no file.
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& path,
-                                                                           std::string* reason) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0)
-    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, nullptr));
+SqlitePreferenceStore::Database SqlitePreferenceStore::OpenUri(const char* pattern,
+                                                               const std::string& path,
+                                                               std::string* reason) {
+  // The path goes into a URI: characters with a meaning there are escaped.
+  std::string escaped;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", unsigned(uint8_t(c)));
+      escaped += hex;
+    } else {
+      escaped += c;
+    }
+  }
+  std::string uri = pattern;
+  uri.replace(uri.find("%s"), 2, escaped);
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const int rc =
+      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
     *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
@@ -326,12 +342,36 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kOpenBusyMs);
+  return db;
+}
+
+// The values as they are on disk, for a store that cannot be written; none when there is no file.
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& path,
+                                                                           std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0)
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, nullptr));
+  // Reading a write-ahead-log database needs its shared-memory file, which a full or read-only
+  // disk may not let SQLite make; with no log to read (the last run closed cleanly), the
+  // database file alone holds everything and can be read as unchangeable.
+  const bool noLog = std::filesystem::file_size(path + "-wal", ec) == 0 || ec;
+  Database db;
   Found found;
-  bool systemFault = false;
-  if (!Recognise(raw, &found, reason, &systemFault)) {
-    if (systemFault) *reason = "cannot read: " + *reason;
-    return nullptr;
+  const struct {
+    const char* uri;
+    bool onlyWithoutLog;
+  } attempts[] = {{"file:%s?mode=ro", false}, {"file:%s?immutable=1", true}};
+  for (const auto& attempt : attempts) {
+    if (attempt.onlyWithoutLog && !noLog) break;
+    db = OpenUri(attempt.uri, path, reason);
+    if (!db) return nullptr;
+    bool systemFault = false;
+    if (Recognise(db.get(), &found, reason, &systemFault)) break;
+    if (!systemFault) return nullptr;
+    *reason = "cannot read: " + *reason;
+    db.reset();
   }
+  if (!db) return nullptr;
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
   if (found == Found::kOurs && !store->LoadRows(reason)) return nullptr;
   return store;
@@ -340,10 +380,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
+// A last quick try for a program that did not flush; one that did has reported the outcome.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (unsaved_.empty() || readOnly_) return;
-  std::string error;
-  if (!Flush(&error)) Log::Error(error);
+  RetryUnsaved();
+  if (!unsaved_.empty())
+    Log::Error(path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_);
 }
 
 bool SqlitePreferenceStore::Prepare(std::string* error) {
@@ -494,7 +536,27 @@ void SqlitePreferenceStore::Recovered() {
   Log::Info(path_ + ": progress is being saved again");
 }
 
+// Takes over a connection that can write, in place of the read-only one. The values in memory
+// stay: they are the disk's plus the changes not yet written.
+bool SqlitePreferenceStore::ReopenForWriting() {
+  std::string reason;
+  bool systemFault = false;
+  auto writable = OpenWritable(path_, &reason, &systemFault);
+  if (!writable) {
+    if (!systemFault) reopenForWriting_ = false;  // it became something else: leave it be
+    Failed(reason);
+    return false;
+  }
+  upsert_ = std::move(writable->upsert_);
+  delete_ = std::move(writable->delete_);
+  db_ = std::move(writable->db_);
+  readOnly_ = false;
+  reopenForWriting_ = false;
+  return true;
+}
+
 void SqlitePreferenceStore::RetryUnsaved() {
+  if (readOnly_ && reopenForWriting_ && !unsaved_.empty() && !ReopenForWriting()) return;
   if (readOnly_ || unsaved_.empty()) return;
   Checkpoint();
   std::string reason;

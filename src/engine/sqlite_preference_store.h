@@ -74,6 +74,8 @@ class SqlitePreferenceStore : public PreferenceStore {
                                                              bool* systemFault);
   static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& path,
                                                              std::string* reason);
+  static Database OpenUri(const char* pattern, const std::string& path, std::string* reason);
+  bool ReopenForWriting();
   SqlitePreferenceStore(std::string path, Database db);
   bool Prepare(std::string* error);
   bool LoadRows(std::string* error);
@@ -95,7 +97,8 @@ class SqlitePreferenceStore : public PreferenceStore {
   MemoryPreferenceStore values_;
   std::set<std::string> unsaved_;
   bool readOnly_ = false;
-  std::string problem_;  // why the unsaved values are unsaved
+  bool reopenForWriting_ = false;  // read-only only because the system refused writes at start
+  std::string problem_;            // why the unsaved values are unsaved
 };
 
 }  // namespace gh

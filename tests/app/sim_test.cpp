@@ -1,16 +1,21 @@
 // The headless driver end to end: real data, a real store on disk, the real executable.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/data_dir_lock.h"
 
 namespace gh {
 namespace {
@@ -147,6 +152,64 @@ TEST(Sim, DataFilesThatCrashedOrHungAreRefusedWithStatusTwo) {
   EXPECT_EQ(RunSim("--data-dir ''", true).out,
             "gravelhorn_sim: --data-dir needs a directory, not an empty text\n");
   EXPECT_FALSE(fs::exists(dir / "progress"));
+  fs::remove_all(dir);
+}
+
+// Writes a 64-bit float into the store as the store keeps it, as another program could.
+void StoreFloatBits(const fs::path& store, const std::string& key, double value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "UPDATE prefs SET value = " + std::to_string(std::bit_cast<int64_t>(value)) +
+      " WHERE key = '" + key + "'";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+}
+
+TEST(Sim, CoinsThatAreNoNumberStartAgainAtZeroAndTheFiguresStayJson) {
+  fs::path dir = FreshDir("nan");
+  ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
+  StoreFloatBits(dir / "progress.db", "CoinCache", std::nan(""));
+  RunResult r = RunSim("--battles 1 --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0);
+  nlohmann::json j = LastLine(r.out);  // throws on "nan"
+  EXPECT_TRUE(j["coinCache"].is_number());
+  EXPECT_GE(j["coinCache"].get<double>(), 0);
+  fs::remove_all(dir);
+}
+
+// Another program holding a write transaction all along: no battle waits for it, the notice is
+// shown, and the unsaved values make the exit fail instead of vanishing.
+TEST(Sim, AStoreHeldBusyAllAlongEndsWithTheNoticeAndStatusOne) {
+  fs::path dir = FreshDir("busy");
+  ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "progress.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunResult r = RunSim("--battles 2 --data-dir " + dir.string(), true);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("gravelhorn_sim: progress not saved: "), std::string::npos) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_GT(j["unsavedValues"].get<int>(), 0);
+  EXPECT_EQ(j["saveNoticeSeen"], true);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, ASecondCopyOnTheSameDataDirectoryIsRefused) {
+  fs::path dir = FreshDir("locked");
+  fs::create_directories(dir);
+  std::string error;
+  auto lock = DataDirLock::Acquire(dir, &error);
+  ASSERT_TRUE(lock) << error;
+  RunResult r = RunSim("--battles 1 --data-dir " + dir.string(), true);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "gravelhorn_sim: " + dir.string() + ": in use by process " +
+                       std::to_string(::getpid()) + " (gravelhorn_test" +
+                       "); one copy of the game at a time\n");
+  EXPECT_FALSE(fs::exists(dir / "progress.db"));
   fs::remove_all(dir);
 }
 
