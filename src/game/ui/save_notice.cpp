@@ -47,13 +47,15 @@ SaveNotice& BuildSaveNotice(GameObject& parent, const Assets& assets, Preference
   canvas.sortingOrder = kNoticeCanvasOrder;
   canvas.Drive();
 
-  Image& panel = Panel(assets, root, "Card", {.anchor = kTop, .size = {900, 120}, .pos = {0, -220}},
+  // Below the top bar and the mission panel, between the bases' hit-point bars, over the sky:
+  // it hides nothing to read or press.
+  Image& panel = Panel(assets, root, "Card", {.anchor = kTop, .size = {680, 110}, .pos = {0, -380}},
                        kWarningPanel);
   panel.raycastTarget = false;
   GameObject& card = panel.gameObject();
-  Label(card, "Title", {.size = {860, 56}, .pos = {0, 22}}, kSaveNoticeTitle, {.fontSize = 40});
-  Text& reason = Label(card, "Reason", {.size = {860, 40}, .pos = {0, -30}}, "",
-                       {.fontSize = 28, .bold = false});
+  Label(card, "Title", {.size = {650, 50}, .pos = {0, 20}}, kSaveNoticeTitle, {.fontSize = 36});
+  Text& reason = Label(card, "Reason", {.size = {650, 36}, .pos = {0, -28}}, "",
+                       {.fontSize = 26, .bold = false});
 
   auto& notice = root.AddComponent<SaveNotice>();
   notice.prefs = &prefs;
