@@ -290,16 +290,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const std::string& path,
                                                                            std::string* reason,
                                                                            bool* systemFault) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Database db(raw);
-  if (rc != SQLITE_OK) {
-    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+  Database db = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
+  if (!db) {
     *systemFault = true;
     return nullptr;
   }
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kOpenBusyMs);
+  sqlite3* raw = db.get();
   Found found;
   if (!Recognise(raw, &found, reason, systemFault)) return nullptr;
   if (!ChooseJournal(raw, path, reason) ||
@@ -314,6 +310,20 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const
   }
   sqlite3_busy_timeout(raw, kWriteBusyMs);
   return store;
+}
+
+SqlitePreferenceStore::Database SqlitePreferenceStore::Connect(const std::string& name, int flags,
+                                                               std::string* reason) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kOpenBusyMs);
+  return db;
 }
 
 SqlitePreferenceStore::Database SqlitePreferenceStore::OpenUri(const char* pattern,
@@ -332,17 +342,7 @@ SqlitePreferenceStore::Database SqlitePreferenceStore::OpenUri(const char* patte
   }
   std::string uri = pattern;
   uri.replace(uri.find("%s"), 2, escaped);
-  sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  Database db(raw);
-  if (rc != SQLITE_OK) {
-    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    return nullptr;
-  }
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kOpenBusyMs);
-  return db;
+  return Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason);
 }
 
 // The values as they are on disk, for a store that cannot be written; none when there is no file.

@@ -74,6 +74,7 @@ class SqlitePreferenceStore : public PreferenceStore {
                                                              bool* systemFault);
   static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& path,
                                                              std::string* reason);
+  static Database Connect(const std::string& name, int flags, std::string* reason);
   static Database OpenUri(const char* pattern, const std::string& path, std::string* reason);
   bool ReopenForWriting();
   SqlitePreferenceStore(std::string path, Database db);

@@ -20,27 +20,10 @@
 
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
+#include "sqlite_store_fixture.h"
 
 namespace gh {
 namespace {
-
-namespace fs = std::filesystem;
-
-class TroubleDir {
- public:
-  TroubleDir() {
-    std::string pattern = (fs::temp_directory_path() / "gh-trouble-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TroubleDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 int CountLog(const std::string& part) {
   int n = 0;
@@ -69,28 +52,9 @@ void LimitFileSize(rlim_t bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-class StoreTrouble : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Log::SetStderr(false);
-    Log::ClearRecent();
-  }
-  void TearDown() override { Log::SetStderr(true); }
-
-  std::unique_ptr<SqlitePreferenceStore> Open() {
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(path_.string(), &error);
-    EXPECT_TRUE(store) << error;
-    return store;
-  }
-
-  TroubleDir dir_;
-  fs::path path_ = dir_.path() / "progress.db";
-};
-
 // The write-ahead log grows with every set until the disk has no room for it; a checkpoint
 // lets it start again from its beginning, in the room it already has.
-TEST_F(StoreTrouble, ALogThatFillsTheDiskStartsOverAndEverySetIsWritten) {
+TEST_F(SqliteStore, ALogThatFillsTheDiskStartsOverAndEverySetIsWritten) {
   Open()->SetInt("start", 1);  // the database file exists, with its first pages
   const int status = InChild([&] {
     LimitFileSize(64 * 1024);
@@ -108,7 +72,7 @@ TEST_F(StoreTrouble, ALogThatFillsTheDiskStartsOverAndEverySetIsWritten) {
 
 // A disk that has no room even for the database: the values wait in memory, the log says so
 // once, and the first retry after the disk has room again writes them all.
-TEST_F(StoreTrouble, WhatAFullDiskRefusesWaitsInMemoryUntilItHasRoom) {
+TEST_F(SqliteStore, WhatAFullDiskRefusesWaitsInMemoryUntilItHasRoom) {
   Open()->SetInt("start", 1);
   const std::string big(20000, 'x');
   const int status = InChild([&] {
@@ -138,7 +102,7 @@ TEST_F(StoreTrouble, WhatAFullDiskRefusesWaitsInMemoryUntilItHasRoom) {
 
 // Another program in a write transaction: no set waits for it; the values are written at the
 // first retry after it lets go.
-TEST_F(StoreTrouble, ABusyStoreKeepsTheSetsAndWritesThemOnceFree) {
+TEST_F(SqliteStore, ABusyStoreKeepsTheSetsAndWritesThemOnceFree) {
   auto store = Open();
   store->SetInt("gems", 1);
   sqlite3* other = nullptr;
@@ -207,7 +171,7 @@ std::map<std::string, std::string> Files(const fs::path& dir) {
 }
 
 // Found out at start, said once, and every set kept in memory; the files stay as they were.
-TEST_F(StoreTrouble, AReadOnlyDirectoryOpensTheStoreReadOnly) {
+TEST_F(SqliteStore, AReadOnlyDirectoryOpensTheStoreReadOnly) {
   const struct {
     const char* what;
     bool withStore;
