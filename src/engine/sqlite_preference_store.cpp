@@ -271,7 +271,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
   std::string writeProblem = WriteProblem(path);
   if (writeProblem.empty()) {
     bool systemFault = false;
-    if (auto store = OpenWritable(path, &reason, &systemFault)) return store;
+    if (auto store = OpenWritable(path, kOpenBusyMs, &reason, &systemFault)) return store;
     if (!systemFault) return refuse();
     writeProblem = reason;
   }
@@ -288,9 +288,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const std::string& path,
+                                                                           int busyMs,
                                                                            std::string* reason,
                                                                            bool* systemFault) {
-  Database db = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reason);
+  Database db = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyMs, reason);
   if (!db) {
     *systemFault = true;
     return nullptr;
@@ -313,7 +314,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const
 }
 
 SqlitePreferenceStore::Database SqlitePreferenceStore::Connect(const std::string& name, int flags,
-                                                               std::string* reason) {
+                                                               int busyMs, std::string* reason) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   Database db(raw);
@@ -322,7 +323,7 @@ SqlitePreferenceStore::Database SqlitePreferenceStore::Connect(const std::string
     return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kOpenBusyMs);
+  sqlite3_busy_timeout(raw, busyMs);
   return db;
 }
 
@@ -342,7 +343,7 @@ SqlitePreferenceStore::Database SqlitePreferenceStore::OpenUri(const char* patte
   }
   std::string uri = pattern;
   uri.replace(uri.find("%s"), 2, escaped);
-  return Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason);
+  return Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kOpenBusyMs, reason);
 }
 
 // The values as they are on disk, for a store that cannot be written; none when there is no file.
@@ -384,7 +385,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db)
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   if (unsaved_.empty() || readOnly_) return;
   RetryUnsaved();
-  if (!unsaved_.empty())
+  if (!unsaved_.empty() && unsaved_.size() != reportedUnsaved_)
     Log::Error(path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_);
 }
 
@@ -541,7 +542,8 @@ void SqlitePreferenceStore::Recovered() {
 bool SqlitePreferenceStore::ReopenForWriting() {
   std::string reason;
   bool systemFault = false;
-  auto writable = OpenWritable(path_, &reason, &systemFault);
+  // A retry runs in a frame: it may not wait out a lock.
+  auto writable = OpenWritable(path_, kWriteBusyMs, &reason, &systemFault);
   if (!writable) {
     if (!systemFault) reopenForWriting_ = false;  // it became something else: leave it be
     Failed(reason);
@@ -568,6 +570,7 @@ void SqlitePreferenceStore::RetryUnsaved() {
 
 bool SqlitePreferenceStore::Flush(std::string* error) {
   auto notSaved = [&]() {
+    reportedUnsaved_ = unsaved_.size();
     if (error)
       *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_;
     return false;

@@ -69,12 +69,12 @@ class SqlitePreferenceStore : public PreferenceStore {
   using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-  static std::unique_ptr<SqlitePreferenceStore> OpenWritable(const std::string& path,
+  static std::unique_ptr<SqlitePreferenceStore> OpenWritable(const std::string& path, int busyMs,
                                                              std::string* reason,
                                                              bool* systemFault);
   static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::string& path,
                                                              std::string* reason);
-  static Database Connect(const std::string& name, int flags, std::string* reason);
+  static Database Connect(const std::string& name, int flags, int busyMs, std::string* reason);
   static Database OpenUri(const char* pattern, const std::string& path, std::string* reason);
   bool ReopenForWriting();
   SqlitePreferenceStore(std::string path, Database db);
@@ -100,6 +100,7 @@ class SqlitePreferenceStore : public PreferenceStore {
   bool readOnly_ = false;
   bool reopenForWriting_ = false;  // read-only only because the system refused writes at start
   std::string problem_;            // why the unsaved values are unsaved
+  size_t reportedUnsaved_ = 0;     // how many a failed flush has told its caller of
 };
 
 }  // namespace gh
