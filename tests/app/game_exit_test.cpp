@@ -67,8 +67,10 @@ TEST(Game, ProgressLeftUnsavedAtTheEndIsAFailedExitWithAMessage) {
   ASSERT_GT(game, 0);
   // The first write of the loaded game finds the store held; then the player closes the game.
   std::string out = ReadUntil(err, "progress is not being saved");
-  ASSERT_NE(out.find("progress is not being saved: database is locked"), std::string::npos) << out;
-  kill(game, SIGTERM);           // SDL turns it into a quit, as closing the window does
+  const bool told =
+      out.find("progress is not being saved: database is locked") != std::string::npos;
+  // SDL turns SIGTERM into a quit, as closing the window does.
+  kill(game, told ? SIGTERM : SIGKILL);
   out += ReadUntil(err, "\n~");  // to the end
   int status = 0;
   waitpid(game, &status, 0);
