@@ -575,6 +575,7 @@ bool SqlitePreferenceStore::Flush(std::string* error) {
       *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_;
     return false;
   };
+  if (readOnly_ && reopenForWriting_ && !unsaved_.empty()) ReopenForWriting();
   if (readOnly_) return unsaved_.empty() ? true : notSaved();
   sqlite3_busy_timeout(db_.get(), kFlushBusyMs);
   Checkpoint();
