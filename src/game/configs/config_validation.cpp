@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string_view>
 
 #include "game/configs/preference_keys.h"
@@ -55,9 +56,8 @@ float WeakestDamage(const GameData& d) {
 // Each hit reports the hit points left as a 32-bit fraction of the whole, whose 24 bits cannot
 // tell a strike smaller than 2^-24 of it: more hit points than that many of the weakest strikes
 // make a unit or base that is, in practice, never brought down.
-void CheckHitPoints(const GameData& d, double hitPoints, const std::string& path) {
+void CheckHitPoints(float weakest, double hitPoints, const std::string& path) {
   if (!(hitPoints > 0)) ThrowConfigError(path, "hit points are above 0");
-  const float weakest = WeakestDamage(d);
   if (weakest > 0 && hitPoints > kMaxStrikesToFall * double(weakest))
     ThrowConfigError(path, "more hit points than 2^24 strikes of the weakest unit can take");
 }
@@ -111,15 +111,21 @@ void CheckSounds(const SfxConfig& s) {
   NeedReference(s.CardSummon, FieldPath(path, "CardSummon"));
 }
 
-void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig& u) {
+// The unit configs by id, each checked against what the ones before it have claimed.
+struct UnitCheck {
+  float weakest;                                     // the smallest damage of all units
+  std::map<std::string, std::string> templateOwner;  // template -> the unit that has it
+};
+
+void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig& u,
+                     UnitCheck& check) {
   const std::string path = FieldPath("unitConfigs", id);
   NeedReference(u.unitPrefab, FieldPath(path, "unitPrefab"));
   // Each unit's template carries its own record: two records cannot share one template.
-  for (const auto& [otherId, other] : d.unitConfigs)
-    if (otherId < id && other->unitPrefab == u.unitPrefab)
-      ThrowConfigError(
-          FieldPath(path, "unitPrefab"),
-          "template " + Quote(u.unitPrefab) + " is already the template of " + Quote(otherId));
+  if (auto [owner, added] = check.templateOwner.emplace(u.unitPrefab, id); !added)
+    ThrowConfigError(
+        FieldPath(path, "unitPrefab"),
+        "template " + Quote(u.unitPrefab) + " is already the template of " + Quote(owner->second));
   if (u.unitType == UnitType::Range)
     NeedReference(u.projectilePrefab, FieldPath(path, "projectilePrefab"));
   if (u.unitID < 0) ThrowConfigError(FieldPath(path, "unitID"), "a unit number is 0 or more");
@@ -133,7 +139,7 @@ void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig&
   if (u.unitType == UnitType::Range && !(u.attackRange > 0))
     ThrowConfigError(FieldPath(path, "attackRange"), "a ranged unit's reach is above 0");
   if (!(u.damage > 0)) ThrowConfigError(FieldPath(path, "damage"), "damage is above 0");
-  CheckHitPoints(d, u.hP, FieldPath(path, "hP"));
+  CheckHitPoints(check.weakest, u.hP, FieldPath(path, "hP"));
   const auto attack = static_cast<int32_t>(u.attackSfx);
   if (attack >= static_cast<int32_t>(d.soundConfig.HitSfxContainers.size()))
     ThrowConfigError(FieldPath(path, "attackSfx"),
@@ -192,10 +198,10 @@ void CheckEnemySide(const GameData& d, size_t age) {
   }
 }
 
-void CheckAgeHealth(const GameData& d, const StageConfig& s, const std::string& path) {
-  CheckHitPoints(d, s.enemyBaseHealth, FieldPath(path, "enemyBaseHealth"));
+void CheckAgeHealth(float weakest, const StageConfig& s, const std::string& path) {
+  CheckHitPoints(weakest, s.enemyBaseHealth, FieldPath(path, "enemyBaseHealth"));
   for (size_t h = 0; h < s.playerBaseHealth.size(); ++h)
-    CheckHitPoints(d, s.playerBaseHealth[h].baseHealth,
+    CheckHitPoints(weakest, s.playerBaseHealth[h].baseHealth,
                    FieldPath(IndexPath(FieldPath(path, "playerBaseHealth"), h), "baseHealth"));
 }
 
@@ -422,12 +428,13 @@ std::optional<ConfigError> ValidateGameData(const GameData& d) {
     CheckAges(d);
     CheckWaves(d);
     CheckSounds(d.soundConfig);
-    for (const auto& [id, unit] : d.unitConfigs) CheckUnitConfig(d, id, *unit);
+    UnitCheck units{WeakestDamage(d), {}};
+    for (const auto& [id, unit] : d.unitConfigs) CheckUnitConfig(d, id, *unit, units);
     for (size_t age = 0; age < AgeCount(d); ++age) {
       CheckUnitSlots(d, age);
       CheckEnemySide(d, age);
       CheckAgeReferences(d.stageConfig[age], IndexPath("stageConfig", age));
-      CheckAgeHealth(d, d.stageConfig[age], IndexPath("stageConfig", age));
+      CheckAgeHealth(units.weakest, d.stageConfig[age], IndexPath("stageConfig", age));
     }
     CheckFood(d.foodProduceConfig);
     CheckShop(d);
