@@ -167,6 +167,46 @@ void StoreFloatBits(const fs::path& store, const std::string& key, double value)
   sqlite3_close(db);
 }
 
+double StoredFloat(const fs::path& store, const std::string& key) {
+  sqlite3* db = nullptr;
+  int64_t bits = 0;
+  if (sqlite3_open(store.c_str(), &db) == SQLITE_OK) {
+    const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<int64_t*>(out) = std::stoll(values[0]);
+          return 0;
+        },
+        &bits, nullptr);
+  }
+  sqlite3_close(db);
+  return std::bit_cast<double>(bits);
+}
+
+// A file-size limit makes the write-ahead log hit the end of its room, as on a full disk, but
+// without root: the store must get it going again and keep every coin the figures report.
+TEST(Sim, ALogThatRunsOutOfRoomLosesNoCoin) {
+  fs::path dir = FreshDir("log-room");
+  ASSERT_EQ(RunSim("--battles 5 --seed 3 --data-dir " + dir.string()).status, 0);
+  const std::string sim =
+      std::string(GRAVELHORN_SIM_PATH) + " --battles 60 --seed 4 --data-dir " + dir.string();
+  // An ignored SIGXFSZ stays ignored across exec: the writes past the limit fail instead.
+  const std::string cmd = "sh -c \"trap '' XFSZ; ulimit -f 64; exec " + sim + "\" 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  std::string out;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  const int raw = pclose(p);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
+  nlohmann::json j = LastLine(out);
+  EXPECT_EQ(j["coinCache"].get<double>(), StoredFloat(dir / "progress.db", "CoinCache"));
+  EXPECT_EQ(j["unsavedValues"], 0);
+  fs::remove_all(dir);
+}
+
 TEST(Sim, CoinsThatAreNoNumberStartAgainAtZeroAndTheFiguresStayJson) {
   fs::path dir = FreshDir("nan");
   ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
