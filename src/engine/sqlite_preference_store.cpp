@@ -201,7 +201,7 @@ bool ChooseJournal(sqlite3* db, const std::string& path, std::string* reason) {
 }
 
 std::string SystemReason(const char* what) {
-  if (errno == EROFS) return "it lies on a read-only file system";
+  if (errno == EROFS) return "the progress file is on a read-only file system";
   return std::string(what) + " (" + std::strerror(errno) + ")";
 }
 
@@ -210,9 +210,9 @@ std::string SystemReason(const char* what) {
 std::string WriteProblem(const std::filesystem::path& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
-    return SystemReason("the file is read-only");
+    return SystemReason("the progress file is read-only");
   const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
-  if (::access(dir.c_str(), W_OK) != 0) return SystemReason("its directory is read-only");
+  if (::access(dir.c_str(), W_OK) != 0) return SystemReason("the progress folder is read-only");
   return {};
 }
 
