@@ -22,9 +22,14 @@ std::string ReadAll(const std::string& path) {
 
 const std::string& Dir() {
   static const std::string dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gh-fuzz-store-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "gh-fuzz-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     gh::Log::SetStderr(false);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(Dir(), ec);
+    });
     return pattern;
   }();
   return dir;
@@ -41,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   std::string error;
   auto store = gh::SqlitePreferenceStore::Open(path, &error);
   if (!store) {
-    if (error.empty()) std::abort();                                 // a refusal says why
-    if (size > 0 && ReadAll(path) != input) std::abort();            // and touches nothing
+    if (error.empty()) std::abort();                       // a refusal says why
+    if (size > 0 && ReadAll(path) != input) std::abort();  // and touches nothing
     return 0;
   }
   store->SetInt("fuzz", 1);
