@@ -2,6 +2,7 @@
 // it was, or gives a store whose values can all be read and changed.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,25 +21,29 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const std::string& Dir() {
-  static const std::string dir = [] {
-    std::string pattern =
+// The folder of the fuzzed file, made once and removed at exit. Its name lives in a buffer that
+// no destructor runs on, since the exit handler reads it after the statics are gone.
+const char* Dir() {
+  static char dir[4096] = "";
+  if (!*dir) {
+    const std::string pattern =
         (std::filesystem::temp_directory_path() / "gh-fuzz-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
+    if (pattern.size() >= sizeof dir) std::abort();
+    std::copy(pattern.begin(), pattern.end(), dir);
+    if (!mkdtemp(dir)) std::abort();
     gh::Log::SetStderr(false);
     std::atexit([] {
       std::error_code ec;
-      std::filesystem::remove_all(Dir(), ec);
+      std::filesystem::remove_all(dir, ec);
     });
-    return pattern;
-  }();
+  }
   return dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  const std::string path = Dir() + "/progress.db";
+  const std::string path = std::string(Dir()) + "/progress.db";
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
   const std::string input(reinterpret_cast<const char*>(bytes), size);
   std::ofstream(path, std::ios::binary) << input;
