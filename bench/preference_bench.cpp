@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
@@ -72,26 +73,35 @@ class HeldStore {
   bool held_ = false;
 };
 
-// The store's log lines (the failure, the recovery at the end) would only clutter the table.
-void BM_SqliteSetOnAHeldStore(benchmark::State& state) {
+// A store with a value on disk, then held by the other program; false, with the benchmark
+// skipped, when that cannot be set up. The store's log lines (the failure, the recovery at the
+// end) would only clutter the table.
+bool HoldStore(benchmark::State& state, TempStore& store, std::optional<HeldStore>& other) {
   Log::SetStderr(false);
-  TempStore store;
-  if (!store.get()) return state.SkipWithError("cannot open a store");
+  if (!store.get()) {
+    state.SkipWithError("cannot open a store");
+    return false;
+  }
   store.get()->SetInt("CardProgress3", 0);
-  HeldStore other(store.path());
-  if (!other.held()) return state.SkipWithError("cannot hold the store");
+  other.emplace(store.path());
+  if (other->held()) return true;
+  state.SkipWithError("cannot hold the store");
+  return false;
+}
+
+void BM_SqliteSetOnAHeldStore(benchmark::State& state) {
+  TempStore store;
+  std::optional<HeldStore> other;
+  if (!HoldStore(state, store, other)) return;
   int32_t value = 0;
   for (auto _ : state) store.get()->SetInt("CardProgress3", ++value);
 }
 BENCHMARK(BM_SqliteSetOnAHeldStore);
 
 void BM_SqliteRetryOnAHeldStore(benchmark::State& state) {
-  Log::SetStderr(false);
   TempStore store;
-  if (!store.get()) return state.SkipWithError("cannot open a store");
-  store.get()->SetInt("CardProgress3", 0);
-  HeldStore other(store.path());
-  if (!other.held()) return state.SkipWithError("cannot hold the store");
+  std::optional<HeldStore> other;
+  if (!HoldStore(state, store, other)) return;
   store.get()->SetInt("CardProgress3", 1);  // unsaved from here on
   for (auto _ : state) store.get()->RetryUnsaved();
 }
