@@ -49,16 +49,25 @@ std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::st
     }
     return &args[++i];
   };
+  // A path option given an empty text is a mistake, never a request for the default.
+  auto path = [&](size_t& i, const std::string& name, const char* what) -> const std::string* {
+    const std::string* v = value(i, name);
+    if (v && v->empty()) {
+      error = name + " needs " + what + ", not an empty text";
+      return nullptr;
+    }
+    return v;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const std::string* v = nullptr;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--data") {
-      if (!(v = value(i, a))) return std::nullopt;
+      if (!(v = path(i, a, "a file"))) return std::nullopt;
       o.dataFile = *v;
     } else if (a == "--data-dir") {
-      if (!(v = value(i, a))) return std::nullopt;
+      if (!(v = path(i, a, "a directory"))) return std::nullopt;
       o.dataDir = *v;
     } else if (cli.simOptions && a == "--seed") {
       if (!(v = value(i, a))) return std::nullopt;
@@ -86,7 +95,7 @@ std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::st
         return std::nullopt;
       }
     } else if (cli.simOptions && a == "--screenshot") {
-      if (!(v = value(i, a))) return std::nullopt;
+      if (!(v = path(i, a, "a file"))) return std::nullopt;
       o.screenshot = *v;
     } else if (cli.simOptions && a == "--at") {
       if (!(v = value(i, a))) return std::nullopt;

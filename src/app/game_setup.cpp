@@ -49,6 +49,11 @@ int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup
     return kExitFailure;
   }
   setup.dataDir = *dir;
+  setup.lock = DataDirLock::Acquire(*dir, &error);
+  if (!setup.lock) {
+    std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return kExitFailure;
+  }
   if (!Log::OpenFile(LogFilePath(*dir).string(), &error))
     std::fprintf(stderr, "%s: %s (logging to stderr only)\n", program, error.c_str());
 
@@ -59,6 +64,13 @@ int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup
   }
   setup.events = std::make_unique<JsonLinesEventLog>((*dir / "analytics.jsonl").string());
   return kExitOk;
+}
+
+int FinalFlush(PreferenceStore& prefs, const char* program) {
+  std::string error;
+  if (prefs.Flush(&error)) return kExitOk;
+  std::fprintf(stderr, "%s: progress not saved: %s\n", program, error.c_str());
+  return kExitFailure;
 }
 
 }  // namespace gh

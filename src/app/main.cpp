@@ -34,11 +34,9 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kProgram.program, error.c_str());
     return kExitFailure;
   }
-  window->loop().Run({[&] {
-    std::string flushError;
-    if (!setup.prefs->Flush(&flushError)) Log::Error("Could not save progress: " + flushError);
-  }});
-  return kExitOk;
+  int status = kExitOk;
+  window->loop().Run({[&] { status = FinalFlush(*setup.prefs, kProgram.program); }});
+  return status;
 }
 
 }  // namespace

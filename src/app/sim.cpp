@@ -2,6 +2,7 @@
 // JSON object of figures as its last line; with a fixed seed two runs print the same figures
 // (wall time aside).
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/ui/save_notice.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_screenshot.h"
 
@@ -23,18 +25,34 @@ namespace {
 
 constexpr CliSpec kSpec{"gravelhorn_sim", true};
 
+// JSON has no NaN or infinity: such a number is written as null, so the line stays JSON.
+std::string JsonNumber(double value, const char* format) {
+  if (!std::isfinite(value)) return "null";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, value);
+  return buf;
+}
+
+struct SaveFigures {
+  size_t unsaved = 0;
+  bool noticeSeen = false;
+};
+
 std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const DataManager& dm,
-                        double simSeconds, double wallSeconds) {
+                        double simSeconds, double wallSeconds, const SaveFigures& save) {
   char buf[1024];
   std::snprintf(buf, sizeof buf,
-                "{\"battles\":%d,\"wins\":%lld,\"losses\":%lld,\"sim_seconds\":%.3f,"
-                "\"wall_seconds\":%.3f,\"units_spawned\":%lld,\"enemies_spawned\":%lld,"
+                "{\"battles\":%d,\"wins\":%lld,\"losses\":%lld,\"sim_seconds\":%s,"
+                "\"wall_seconds\":%s,\"units_spawned\":%lld,\"enemies_spawned\":%lld,"
                 "\"enemies_killed\":%lld,\"max_alive_units\":%zu,\"playerStage\":%d,"
-                "\"enemyStage\":%d,\"coinCache\":%.17g,\"gems\":%d,\"tutorialStep\":%d}",
-                bot.battles, (long long)stats.wins, (long long)stats.losses, simSeconds,
-                wallSeconds, (long long)stats.unitsSpawned, (long long)stats.enemiesSpawned,
+                "\"enemyStage\":%d,\"coinCache\":%s,\"gems\":%d,\"tutorialStep\":%d,"
+                "\"unsavedValues\":%zu,\"saveNoticeSeen\":%s}",
+                bot.battles, (long long)stats.wins, (long long)stats.losses,
+                JsonNumber(simSeconds, "%.3f").c_str(), JsonNumber(wallSeconds, "%.3f").c_str(),
+                (long long)stats.unitsSpawned, (long long)stats.enemiesSpawned,
                 (long long)stats.enemiesKilled, bot.maxAliveUnits, dm.playerStage, dm.enemyStage,
-                dm.coinCache, dm.gems, dm.tutorialStep);
+                JsonNumber(dm.coinCache, "%.17g").c_str(), dm.gems, dm.tutorialStep, save.unsaved,
+                save.noticeSeen ? "true" : "false");
   return buf;
 }
 
@@ -87,11 +105,13 @@ int Run(int argc, char** argv) {
                  kSpec.program, options.screenshotAt);
     return kExitFailure;
   }
-  setup.prefs->Flush();
+  const int status = FinalFlush(*setup.prefs, kSpec.program);
+  SaveFigures save{setup.prefs->UnsavedCount(), refs.saveNotice && refs.saveNotice->everShown()};
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::puts(
-      FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall).c_str());
-  return kExitOk;
+      FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall, save)
+          .c_str());
+  return status;
 }
 
 }  // namespace

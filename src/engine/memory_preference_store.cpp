@@ -24,25 +24,41 @@ std::string MemoryPreferenceStore::GetString(const std::string& key,
 
 void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) {
   Set(key, value);
+  Changed(key);
 }
 
 void MemoryPreferenceStore::SetFloat(const std::string& key, double value) {
   Set(key, value);
+  Changed(key);
 }
 
 void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
   Set(key, value);
+  Changed(key);
 }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
   values_.erase(key);
+  Changed(key);
+}
+
+void MemoryPreferenceStore::Changed(const std::string& key) {
+  if (writeError_) unsaved_.insert(key);
+}
+
+void MemoryPreferenceStore::RetryUnsaved() {
+  ++retryCount_;
+  if (!writeError_) unsaved_.clear();
 }
 
 bool MemoryPreferenceStore::Flush(std::string* error) {
   ++flushCount_;
-  if (!flushError_) return true;
-  if (error) *error = *flushError_;
-  return false;
+  if (!writeError_) unsaved_.clear();
+  if (!unsaved_.empty() || flushError_) {
+    if (error) *error = flushError_ ? *flushError_ : *writeError_;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace gh

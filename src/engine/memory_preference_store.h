@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -25,6 +26,11 @@ class MemoryPreferenceStore : public PreferenceStore {
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteKey(const std::string& key) override;
   bool Flush(std::string* error = nullptr) override;
+  size_t UnsavedCount() const override { return unsaved_.size(); }
+  std::string SaveProblem() const override {
+    return unsaved_.empty() ? "" : writeError_.value_or("");
+  }
+  void RetryUnsaved() override;
 
   // Every key with its value, in key order.
   const std::map<std::string, Value, std::less<>>& values() const { return values_; }
@@ -33,6 +39,11 @@ class MemoryPreferenceStore : public PreferenceStore {
   int flushCount() const { return flushCount_; }
   // While set, every Flush fails with this message (the values stay), as a full disk would.
   void SetFlushError(std::optional<std::string> message) { flushError_ = std::move(message); }
+  // While set, every change stays unsaved with this reason, as on a disk that refuses writes;
+  // once cleared, the next retry or flush saves them.
+  void SetWriteError(std::optional<std::string> message) { writeError_ = std::move(message); }
+  // How often RetryUnsaved was called.
+  int retryCount() const { return retryCount_; }
 
  private:
   template <class T>
@@ -43,7 +54,12 @@ class MemoryPreferenceStore : public PreferenceStore {
 
   std::map<std::string, Value, std::less<>> values_;
   int flushCount_ = 0;
+  void Changed(const std::string& key);
+
   std::optional<std::string> flushError_;
+  std::optional<std::string> writeError_;
+  std::set<std::string, std::less<>> unsaved_;
+  int retryCount_ = 0;
 };
 
 }  // namespace gh

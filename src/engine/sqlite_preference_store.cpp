@@ -1,7 +1,9 @@
 #include "engine/sqlite_preference_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,12 @@ namespace {
 // 'GRVH' in the database header marks the file as ours; the version is that of the layout below.
 constexpr int kApplicationId = 0x47525648;
 constexpr int kFormatVersion = 1;
+
+// How long a write may wait for another connection: a frame's worth of patience, no more. The
+// final flush, with no frame to hold up, waits longer.
+constexpr int kWriteBusyMs = 4;
+constexpr int kOpenBusyMs = 2000;
+constexpr int kFlushBusyMs = 2000;
 
 enum RowType : int { kIntRow = 1, kFloatRow = 2, kStringRow = 3 };
 
@@ -138,14 +146,24 @@ bool QuickCheck(sqlite3* db, std::string* reason) {
 
 enum class Found { kEmpty, kOurs };
 
+// A failure that says the bytes are not a database, as against one of the system (a read-only
+// file, a full disk, a busy lock, an I/O error) that says nothing about what the file holds.
+bool IsContentFault(sqlite3* db) {
+  const int code = sqlite3_errcode(db);
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
+}
+
 // An empty database (no tables, no marks) is a store whose creation never finished: it becomes
-// one. Anything else must carry our marks and layout and pass the quick check.
-bool Recognise(sqlite3* db, Found* found, std::string* reason) {
+// one. Anything else must carry our marks and layout and pass the quick check. `systemFault`
+// tells a store that could not be read at all (the system's reason) from one that is not ours.
+bool Recognise(sqlite3* db, Found* found, std::string* reason, bool* systemFault) {
   int objects = 0, applicationId = 0, version = 0;
+  *systemFault = false;
   if (!QueryInt(db, "SELECT count(*) FROM sqlite_master", &objects, reason) ||
       !QueryInt(db, "PRAGMA application_id", &applicationId, reason) ||
       !QueryInt(db, "PRAGMA user_version", &version, reason)) {
-    *reason = "not a preference store (" + *reason + ")";
+    *systemFault = !IsContentFault(db);
+    if (!*systemFault) *reason = "not a preference store (" + *reason + ")";
     return false;
   }
   if (objects == 0 && applicationId == 0 && version == 0) {
@@ -180,6 +198,22 @@ bool ChooseJournal(sqlite3* db, const std::string& path, std::string* reason) {
   if (mode != "wal")
     Log::Error(path + ": no write-ahead log on this file system; using journal mode " + mode);
   return Execute(db, "PRAGMA synchronous = NORMAL", reason);
+}
+
+std::string SystemReason(const char* what) {
+  if (errno == EROFS) return "the progress file is on a read-only file system";
+  return std::string(what) + " (" + std::strerror(errno) + ")";
+}
+
+// Why this process could not write the store at `path`; empty when it can. SQLite also needs to
+// make its log files beside the database, so the directory must be writable too.
+std::string WriteProblem(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+    return SystemReason("the progress file is read-only");
+  const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+  if (::access(dir.c_str(), W_OK) != 0) return SystemReason("the progress folder is read-only");
+  return {};
 }
 
 bool ReadRow(sqlite3_stmt* s, MemoryPreferenceStore::Value* value) {
@@ -234,31 +268,125 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     return nullptr;
   }
   if (!CheckFile(path, &reason)) return refuse();
+  std::string writeProblem = WriteProblem(path);
+  if (writeProblem.empty()) {
+    bool systemFault = false;
+    if (auto store = OpenWritable(path, kOpenBusyMs, &reason, &systemFault)) return store;
+    if (!systemFault) return refuse();
+    writeProblem = reason;
+  }
+  // A store the system would not write at start (a full disk) may take writes later: the
+  // retries try again to open it for writing. One that may not be written is left read-only.
+  const bool mayWriteLater = WriteProblem(path).empty();
+  auto store = OpenReadOnly(path, &reason);
+  if (!store) return refuse();
+  store->readOnly_ = true;
+  store->reopenForWriting_ = mayWriteLater;
+  store->problem_ = writeProblem;
+  Log::Error("progress will not be saved: " + path + ": " + writeProblem);
+  return store;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenWritable(const std::string& path,
+                                                                           int busyMs,
+                                                                           std::string* reason,
+                                                                           bool* systemFault) {
+  Database db = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyMs, reason);
+  if (!db) {
+    *systemFault = true;
+    return nullptr;
+  }
+  sqlite3* raw = db.get();
+  Found found;
+  if (!Recognise(raw, &found, reason, systemFault)) return nullptr;
+  if (!ChooseJournal(raw, path, reason) ||
+      (found == Found::kEmpty && !Execute(raw, kCreateLayout, reason))) {
+    *systemFault = true;
+    return nullptr;
+  }
+  std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
+  if (!store->LoadRows(reason) || !store->Prepare(reason)) {
+    *systemFault = !IsContentFault(raw);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(raw, kWriteBusyMs);
+  return store;
+}
+
+SqlitePreferenceStore::Database SqlitePreferenceStore::Connect(const std::string& name, int flags,
+                                                               int busyMs, std::string* reason) {
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) {
-    reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    return refuse();
+    *reason = std::string("cannot open: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
-  // Another copy of the game writing at the same moment waits its turn instead of failing.
-  sqlite3_busy_timeout(raw, 2000);
+  sqlite3_busy_timeout(raw, busyMs);
+  return db;
+}
+
+SqlitePreferenceStore::Database SqlitePreferenceStore::OpenUri(const char* pattern,
+                                                               const std::string& path,
+                                                               std::string* reason) {
+  // The path goes into a URI: characters with a meaning there are escaped.
+  std::string escaped;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", unsigned(uint8_t(c)));
+      escaped += hex;
+    } else {
+      escaped += c;
+    }
+  }
+  std::string uri = pattern;
+  uri.replace(uri.find("%s"), 2, escaped);
+  return Connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kOpenBusyMs, reason);
+}
+
+// The values as they are on disk, for a store that cannot be written; none when there is no file.
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::string& path,
+                                                                           std::string* reason) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0)
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(path, nullptr));
+  // Reading a write-ahead-log database needs its shared-memory file, which a full or read-only
+  // disk may not let SQLite make; with no log to read (the last run closed cleanly), the
+  // database file alone holds everything and can be read as unchangeable.
+  const bool noLog = std::filesystem::file_size(path + "-wal", ec) == 0 || ec;
+  Database db;
   Found found;
-  if (!Recognise(raw, &found, &reason) || !ChooseJournal(raw, path, &reason)) return refuse();
-  if (found == Found::kEmpty && !Execute(raw, kCreateLayout, &reason)) return refuse();
+  const struct {
+    const char* uri;
+    bool onlyWithoutLog;
+  } attempts[] = {{"file:%s?mode=ro", false}, {"file:%s?immutable=1", true}};
+  for (const auto& attempt : attempts) {
+    if (attempt.onlyWithoutLog && !noLog) break;
+    db = OpenUri(attempt.uri, path, reason);
+    if (!db) return nullptr;
+    bool systemFault = false;
+    if (Recognise(db.get(), &found, reason, &systemFault)) break;
+    if (!systemFault) return nullptr;
+    *reason = "cannot read: " + *reason;
+    db.reset();
+  }
+  if (!db) return nullptr;
   std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(path, std::move(db)));
-  if (!store->LoadRows(&reason) || !store->Prepare(&reason)) return refuse();
+  if (found == Found::kOurs && !store->LoadRows(reason)) return nullptr;
   return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, Database db)
     : path_(std::move(path)), db_(std::move(db)) {}
 
+// A last quick try for a program that did not flush; one that did has reported the outcome.
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-  if (unsaved_.empty()) return;
-  std::string error;
-  if (!Flush(&error)) Log::Error(error);
+  if (unsaved_.empty() || readOnly_) return;
+  RetryUnsaved();
+  if (!unsaved_.empty() && unsaved_.size() != reportedUnsaved_)
+    Log::Error(path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_);
 }
 
 bool SqlitePreferenceStore::Prepare(std::string* error) {
@@ -326,17 +454,26 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
 }
 
 void SqlitePreferenceStore::Persist(const std::string& key) {
-  std::string error;
-  if (SaveRow(key, &error)) {
-    unsaved_.erase(key);
-  } else {
+  // Once a write has failed, later ones wait for the retry instead of each finding the disk
+  // full or the lock taken again.
+  if (readOnly_ || !unsaved_.empty()) {
     unsaved_.insert(key);
-    Log::Error(path_ + ": could not save \"" + key + "\": " + error);
+    return;
   }
+  std::string error;
+  int code = SQLITE_OK;
+  if (SaveRow(key, &error, &code)) return;
+  // A full disk is often the write-ahead log alone: after a checkpoint it starts over in the
+  // space it already has.
+  const int primary = code & 0xff;
+  if ((primary == SQLITE_FULL || primary == SQLITE_IOERR) && Checkpoint() && SaveRow(key, &error))
+    return;
+  unsaved_.insert(key);
+  Failed(error);
 }
 
 // Each statement runs in autocommit mode: it is its own transaction, committed when step returns.
-bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error) {
+bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error, int* code) {
   auto it = values_.values().find(key);
   sqlite3_stmt* s = it == values_.values().end() ? delete_.get() : upsert_.get();
   sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_STATIC);
@@ -356,36 +493,102 @@ bool SqlitePreferenceStore::SaveRow(const std::string& key, std::string* error) 
       sqlite3_bind_text(s, 3, text.data(), int(text.size()), SQLITE_STATIC);
     }
   }
-  bool done = sqlite3_step(s) == SQLITE_DONE;
-  if (!done) *error = LastError();
+  const int rc = sqlite3_step(s);
+  if (rc != SQLITE_DONE) {
+    *error = LastError();
+    if (code) *code = sqlite3_extended_errcode(db_.get());
+  }
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
-  return done;
+  return rc == SQLITE_DONE;
+}
+
+bool SqlitePreferenceStore::SaveUnsaved(std::string* error) {
+  if (unsaved_.empty()) return true;
+  if (!Execute(db_.get(), "BEGIN IMMEDIATE", error)) return false;
+  for (const std::string& key : unsaved_) {
+    if (!SaveRow(key, error)) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (!Execute(db_.get(), "COMMIT", error)) return false;
+  unsaved_.clear();
+  return true;
+}
+
+// PASSIVE never waits for another connection; with none it moves the whole log. It syncs the
+// log before copying it and the database after.
+bool SqlitePreferenceStore::Checkpoint() {
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                   nullptr) == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::Failed(const std::string& reason) {
+  if (reason == problem_) return;  // said once per cause, not once per value
+  problem_ = reason;
+  Log::Error(path_ + ": progress is not being saved: " + reason +
+             "; the values are kept and written once the store takes them");
+}
+
+void SqlitePreferenceStore::Recovered() {
+  if (problem_.empty()) return;
+  problem_.clear();
+  Log::Info(path_ + ": progress is being saved again");
+}
+
+// Takes over a connection that can write, in place of the read-only one. The values in memory
+// stay: they are the disk's plus the changes not yet written.
+bool SqlitePreferenceStore::ReopenForWriting() {
+  std::string reason;
+  bool systemFault = false;
+  // A retry runs in a frame: it may not wait out a lock.
+  auto writable = OpenWritable(path_, kWriteBusyMs, &reason, &systemFault);
+  if (!writable) {
+    if (!systemFault) reopenForWriting_ = false;  // it became something else: leave it be
+    Failed(reason);
+    return false;
+  }
+  upsert_ = std::move(writable->upsert_);
+  delete_ = std::move(writable->delete_);
+  db_ = std::move(writable->db_);
+  readOnly_ = false;
+  reopenForWriting_ = false;
+  return true;
+}
+
+void SqlitePreferenceStore::RetryUnsaved() {
+  if (readOnly_ && reopenForWriting_ && !unsaved_.empty() && !ReopenForWriting()) return;
+  if (readOnly_ || unsaved_.empty()) return;
+  Checkpoint();
+  std::string reason;
+  if (SaveUnsaved(&reason))
+    Recovered();
+  else
+    Failed(reason);
 }
 
 bool SqlitePreferenceStore::Flush(std::string* error) {
-  std::string failure;
-  for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-    std::string reason;
-    if (SaveRow(*it, &reason)) {
-      it = unsaved_.erase(it);
-    } else {
-      if (failure.empty()) failure = reason;
-      ++it;
-    }
-  }
-  if (!unsaved_.empty()) {
+  auto notSaved = [&]() {
+    reportedUnsaved_ = unsaved_.size();
     if (error)
-      *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + failure;
+      *error = path_ + ": " + std::to_string(unsaved_.size()) + " values not saved: " + problem_;
     return false;
-  }
-  // PASSIVE never waits for another connection; with none it moves the whole log. It syncs the
-  // log before copying it and the database after.
-  if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-      SQLITE_OK)
-    return true;
-  if (error) *error = path_ + ": " + LastError();
-  return false;
+  };
+  if (readOnly_ && reopenForWriting_ && !unsaved_.empty()) ReopenForWriting();
+  if (readOnly_) return unsaved_.empty() ? true : notSaved();
+  sqlite3_busy_timeout(db_.get(), kFlushBusyMs);
+  Checkpoint();
+  std::string reason;
+  const bool saved = SaveUnsaved(&reason);
+  if (saved)
+    Recovered();
+  else
+    Failed(reason);
+  // The values are committed in the log either way; the checkpoint makes them durable.
+  if (saved && !Checkpoint()) Log::Error(path_ + ": could not sync the store: " + LastError());
+  sqlite3_busy_timeout(db_.get(), kWriteBusyMs);
+  return saved ? true : notSaved();
 }
 
 std::string SqlitePreferenceStore::LastError() const {

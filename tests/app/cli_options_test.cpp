@@ -38,6 +38,12 @@ TEST(CliOptions, RefusesOddValuesWithAMessage) {
       {kSim, {"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not '0'"},
       {kSim, {"--at", "nan"}, "--at needs a number of seconds, 0 or more, not 'nan'"},
       {kSim, {"--data"}, "--data needs a value"},
+      // An empty path would quietly mean the default data file or the player's own folder.
+      {kSim, {"--data", ""}, "--data needs a file, not an empty text"},
+      {kGame, {"--data", ""}, "--data needs a file, not an empty text"},
+      {kSim, {"--data-dir", ""}, "--data-dir needs a directory, not an empty text"},
+      {kGame, {"--data-dir", ""}, "--data-dir needs a directory, not an empty text"},
+      {kSim, {"--screenshot", ""}, "--screenshot needs a file, not an empty text"},
       {kGame, {"--seed", "3"}, "unknown option '--seed' (see --help)"},
       {kGame, {"stray"}, "unknown option 'stray' (see --help)"},
   };

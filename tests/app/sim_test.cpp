@@ -1,15 +1,21 @@
 // The headless driver end to end: real data, a real store on disk, the real executable.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "engine/data_dir_lock.h"
 
 namespace gh {
 namespace {
@@ -21,8 +27,11 @@ struct RunResult {
   std::string out;
 };
 
-RunResult RunSim(const std::string& args) {
-  std::string cmd = std::string(GRAVELHORN_SIM_PATH) + " " + args + " 2>/dev/null";
+// `stderrToo`: the messages are read with the figures. A run is stopped after two minutes, so a
+// hang fails the test instead of stalling the suite.
+RunResult RunSim(const std::string& args, bool stderrToo = false) {
+  std::string cmd = "timeout -s KILL 120 " + std::string(GRAVELHORN_SIM_PATH) + " " + args +
+                    (stderrToo ? " 2>&1" : " 2>/dev/null");
   RunResult r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -115,6 +124,132 @@ TEST(Sim, RefusesABrokenDataFileAndLeavesTheStoreAlone) {
   RunResult r = RunSim("--data " + bad.string() + " --data-dir " + dir.string());
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(bytes(store), before);
+  fs::remove_all(dir);
+}
+
+// Files that once crashed the driver with a raw exception or kept it waiting for ever.
+TEST(Sim, DataFilesThatCrashedOrHungAreRefusedWithStatusTwo) {
+  fs::path dir = FreshDir("odd-data");
+  fs::create_directories(dir);
+  const fs::path huge = dir / "huge.json", fifo = dir / "pipe.json";
+  std::ofstream(huge) << "[[2e+308]]";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string data;
+    std::string message;
+  } cases[] = {
+      {huge.string(), huge.string() + ": [0][0]: a number out of the range of a 64-bit float"},
+      {fifo.string(), fifo.string() + ": not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},
+      {dir.string(), dir.string() + ": not a regular file"},
+      {"''", "--data needs a file, not an empty text"},
+  };
+  for (const auto& c : cases) {
+    RunResult r = RunSim("--data " + c.data + " --data-dir " + (dir / "progress").string(), true);
+    EXPECT_EQ(r.status, 2) << c.data;
+    EXPECT_EQ(r.out, "gravelhorn_sim: " + c.message + "\n");
+  }
+  EXPECT_EQ(RunSim("--data-dir ''", true).out,
+            "gravelhorn_sim: --data-dir needs a directory, not an empty text\n");
+  EXPECT_FALSE(fs::exists(dir / "progress"));
+  fs::remove_all(dir);
+}
+
+// Writes a 64-bit float into the store as the store keeps it, as another program could.
+void StoreFloatBits(const fs::path& store, const std::string& key, double value) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "UPDATE prefs SET value = " + std::to_string(std::bit_cast<int64_t>(value)) +
+      " WHERE key = '" + key + "'";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_changes(db), 1);
+  sqlite3_close(db);
+}
+
+double StoredFloat(const fs::path& store, const std::string& key) {
+  sqlite3* db = nullptr;
+  int64_t bits = 0;
+  if (sqlite3_open(store.c_str(), &db) == SQLITE_OK) {
+    const std::string sql = "SELECT value FROM prefs WHERE key = '" + key + "'";
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<int64_t*>(out) = std::stoll(values[0]);
+          return 0;
+        },
+        &bits, nullptr);
+  }
+  sqlite3_close(db);
+  return std::bit_cast<double>(bits);
+}
+
+// A file-size limit makes the write-ahead log hit the end of its room, as on a full disk, but
+// without root: the store must get it going again and keep every coin the figures report.
+TEST(Sim, ALogThatRunsOutOfRoomLosesNoCoin) {
+  fs::path dir = FreshDir("log-room");
+  ASSERT_EQ(RunSim("--battles 5 --seed 3 --data-dir " + dir.string()).status, 0);
+  const std::string sim =
+      std::string(GRAVELHORN_SIM_PATH) + " --battles 60 --seed 4 --data-dir " + dir.string();
+  // An ignored SIGXFSZ stays ignored across exec: the writes past the limit fail instead.
+  const std::string cmd = "sh -c \"trap '' XFSZ; ulimit -f 64; exec " + sim + "\" 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_TRUE(p);
+  std::string out;
+  std::array<char, 4096> buf;
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  const int raw = pclose(p);
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
+  nlohmann::json j = LastLine(out);
+  EXPECT_EQ(j["coinCache"].get<double>(), StoredFloat(dir / "progress.db", "CoinCache"));
+  EXPECT_EQ(j["unsavedValues"], 0);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, CoinsThatAreNoNumberStartAgainAtZeroAndTheFiguresStayJson) {
+  fs::path dir = FreshDir("nan");
+  ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
+  StoreFloatBits(dir / "progress.db", "CoinCache", std::nan(""));
+  RunResult r = RunSim("--battles 1 --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0);
+  nlohmann::json j = LastLine(r.out);  // throws on "nan"
+  EXPECT_TRUE(j["coinCache"].is_number());
+  EXPECT_GE(j["coinCache"].get<double>(), 0);
+  fs::remove_all(dir);
+}
+
+// Another program holding a write transaction all along: no battle waits for it, the notice is
+// shown, and the unsaved values make the exit fail instead of vanishing.
+TEST(Sim, AStoreHeldBusyAllAlongEndsWithTheNoticeAndStatusOne) {
+  fs::path dir = FreshDir("busy");
+  ASSERT_EQ(RunSim("--battles 1 --data-dir " + dir.string()).status, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "progress.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  RunResult r = RunSim("--battles 2 --data-dir " + dir.string(), true);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("gravelhorn_sim: progress not saved: "), std::string::npos) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_GT(j["unsavedValues"].get<int>(), 0);
+  EXPECT_EQ(j["saveNoticeSeen"], true);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, ASecondCopyOnTheSameDataDirectoryIsRefused) {
+  fs::path dir = FreshDir("locked");
+  fs::create_directories(dir);
+  std::string error;
+  auto lock = DataDirLock::Acquire(dir, &error);
+  ASSERT_TRUE(lock) << error;
+  RunResult r = RunSim("--battles 1 --data-dir " + dir.string(), true);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "gravelhorn_sim: " + dir.string() + ": in use by process " +
+                       std::to_string(::getpid()) + " (gravelhorn_test" +
+                       "); one copy of the game at a time\n");
+  EXPECT_FALSE(fs::exists(dir / "progress.db"));
   fs::remove_all(dir);
 }
 

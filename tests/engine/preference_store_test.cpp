@@ -26,28 +26,10 @@
 #include "engine/log.h"
 #include "engine/memory_preference_store.h"
 #include "engine/sqlite_preference_store.h"
+#include "sqlite_store_fixture.h"
 
 namespace gh {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A fresh directory per test, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "gh-prefs-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -202,26 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the SQLite store on disk ---------------------------------------------------------------
-
-class SqliteStore : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Log::SetStderr(false);
-    Log::ClearRecent();
-    ASSERT_FALSE(dir_.path().empty());
-  }
-  void TearDown() override { Log::SetStderr(true); }
-
-  std::unique_ptr<SqlitePreferenceStore> Open() {
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(path_.string(), &error);
-    EXPECT_TRUE(store) << error;
-    return store;
-  }
-
-  TempDir dir_;
-  fs::path path_ = dir_.path() / "progress.db";
-};
 
 TEST_F(SqliteStore, ValuesSurviveReopening) {
   {

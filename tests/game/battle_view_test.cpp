@@ -74,6 +74,19 @@ TEST_F(BattleViewTest, OnlyUnlockedSlotsGetAKeyShowingTheirCostAndPicture) {
   }
 }
 
+// Fewer slots than keys (a data set the loader refuses, but the view must not read past them):
+// the keys without a slot stay hidden.
+TEST_F(BattleViewTest, KeysBeyondTheSlotsStayHidden) {
+  for (int i = 0; i < kUnitSlots; ++i) Key(i).gameObject().SetActive(true);
+  dm->unlockUnit = {1, 1};
+  dm->unlockUnit.shrink_to_fit();
+  StartBattle();
+  EXPECT_TRUE(Key(0).gameObject().activeSelf());
+  EXPECT_TRUE(Key(1).gameObject().activeSelf());
+  EXPECT_FALSE(Key(2).gameObject().activeSelf());
+  EXPECT_FALSE(Key(3).gameObject().activeSelf());
+}
+
 TEST_F(BattleViewTest, AMaskedKeyDoesNothingAndPlaysNothing) {
   StartBattle();
   dm->food = Cost(0) - 1;

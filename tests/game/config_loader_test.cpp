@@ -3,6 +3,7 @@
 #include "game/configs/config_loader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -134,13 +135,10 @@ std::vector<Broken> BrokenFiles() {
        "stageConfig: needs at least one age"},
       {"six ages", [](json& j) { j["stageConfig"].push_back(j["stageConfig"][0]); },
        "stageConfig: at most 5 ages: the mission numbers of a sixth age would collide"},
-      {"one unitData row",
-       [](json& j) {
-         j["unitSlots"] = 1;
-         json& rows = j["stageConfig"][2]["unitData"];
-         rows.erase(rows.begin() + 1, rows.end());
-       },
-       "stageConfig[2].unitData: needs at least 2 rows"},
+      {"three unit slots", [](json& j) { j["unitSlots"] = 3; },
+       "unitSlots: the battle interface has 4 unit buttons: needs 4 unit slots, has 3"},
+      {"five unit slots", [](json& j) { j["unitSlots"] = 5; },
+       "unitSlots: the battle interface has 4 unit buttons: needs 4 unit slots, has 5"},
       {"a slot without an icon", [](json& j) { j["stageConfig"][1]["unitIcons"].erase(3); },
        "stageConfig[1].unitIcons: needs an entry for each of the 4 unit slots, has 3"},
       {"a wave unit the age lacks", [](json& j) { j["stageConfig"][4]["EnemyUnits"].erase(3); },
@@ -205,6 +203,57 @@ std::vector<Broken> BrokenFiles() {
        "unitConfigs.slinger.projectilePrefab: needs a reference"},
       {"an empty wave", [](json& j) { j["waveConfig"][1]["waves"] = json::array(); },
        "waveConfig[1].waves: needs at least one row"},
+      // Values that load but leave a battle that never ends or arithmetic that overflows.
+      {"an enemy base without health", [](json& j) { j["stageConfig"][2]["enemyBaseHealth"] = 0; },
+       "stageConfig[2].enemyBaseHealth: hit points are above 0"},
+      {"an enemy base of negative health",
+       [](json& j) { j["stageConfig"][0]["enemyBaseHealth"] = -5; },
+       "stageConfig[0].enemyBaseHealth: hit points are above 0"},
+      {"a player base without health",
+       [](json& j) { j["stageConfig"][1]["playerBaseHealth"][2]["baseHealth"] = 0; },
+       "stageConfig[1].playerBaseHealth[2].baseHealth: hit points are above 0"},
+      {"an enemy base that cannot fall",
+       [](json& j) { j["stageConfig"][4]["enemyBaseHealth"] = 1e15; },
+       "stageConfig[4].enemyBaseHealth: more hit points than 2^24 strikes of the weakest unit can "
+       "take"},
+      {"a unit that cannot fall", [](json& j) { j["unitConfigs"]["knight"]["hP"] = 1e15; },
+       "unitConfigs.knight.hP: more hit points than 2^24 strikes of the weakest unit can take"},
+      {"a unit without hit points", [](json& j) { j["unitConfigs"]["archer"]["hP"] = 0; },
+       "unitConfigs.archer.hP: hit points are above 0"},
+      {"a healing strike", [](json& j) { j["unitConfigs"]["brute"]["damage"] = -3; },
+       "unitConfigs.brute.damage: damage is above 0"},
+      {"a harmless strike", [](json& j) { j["unitConfigs"]["dragon"]["damage"] = 0; },
+       "unitConfigs.dragon.damage: damage is above 0"},
+      {"a unit standing still", [](json& j) { j["unitConfigs"]["clubman"]["moveSpeed"] = 0; },
+       "unitConfigs.clubman.moveSpeed: a walking speed is above 0 and at most 10 a second"},
+      {"a unit walking backwards", [](json& j) { j["unitConfigs"]["hoplite"]["moveSpeed"] = -1; },
+       "unitConfigs.hoplite.moveSpeed: a walking speed is above 0 and at most 10 a second"},
+      {"a unit stepping past everything",
+       [](json& j) { j["unitConfigs"]["spearman"]["moveSpeed"] = 1e6; },
+       "unitConfigs.spearman.moveSpeed: a walking speed is above 0 and at most 10 a second"},
+      {"a projectile that never arrives",
+       [](json& j) { j["unitConfigs"]["archer"]["projectileSpeed"] = 0; },
+       "unitConfigs.archer.projectileSpeed: a projectile's speed is above 0 and at most 10 a "
+       "second"},
+      {"a ranged unit that reaches nothing",
+       [](json& j) { j["unitConfigs"]["blaster"]["attackRange"] = 0; },
+       "unitConfigs.blaster.attackRange: a ranged unit's reach is above 0"},
+      {"a huge wave", [](json& j) { j["waveConfig"][1]["waves"][2]["quantity"] = 2000000000; },
+       "waveConfig[1].waves[2].quantity: the waves of a battle bring at most 1000 enemies"},
+      {"a food cost near 2^31",
+       [](json& j) { j["stageConfig"][3]["unitData"][1]["foodGenerator"] = 2147483000; },
+       "stageConfig[3].unitData[1].foodGenerator: a food cost lies from 0 to 2^29"},
+      {"a negative food cost",
+       [](json& j) { j["stageConfig"][0]["unitData"][0]["foodGenerator"] = -2147483647; },
+       "stageConfig[0].unitData[0].foodGenerator: a food cost lies from 0 to 2^29"},
+      {"no strength factor", [](json& j) { j["gameConfig"]["levelStepAttack"] = 0; },
+       "gameConfig.levelStepAttack: a strength factor is above 0"},
+      {"a strength factor past floats", [](json& j) { j["gameConfig"]["levelStepAttack"] = 1e10; },
+       "gameConfig.levelStepAttack: the last age's strength factor with the cards takes unit "
+       "damage or hit points past the range of a 32-bit float"},
+      {"a card factor of 0",
+       [](json& j) { j["cardDataCollection"][2]["upgradeFactorDataList"][4] = 0; },
+       "cardDataCollection[2].upgradeFactorDataList[4]: a card factor is above 0"},
       {"an ad unit of the wrong form",
        [](json& j) { j["scene"]["ads"]["rewardedVideoAdUnit"] = "6A7F3C21D9E0B458"; },
        "scene.ads.rewardedVideoAdUnit: an ad unit is 16 lowercase hexadecimal digits"},
@@ -287,9 +336,62 @@ TEST_F(BrokenFileTest, EnumerationValuesWithoutANameAreTakenByNumber) {
   EXPECT_EQ(int32_t(load.data->unitConfigs.at("slinger")->impactSfx), 6);
 }
 
+// Text the JSON library takes apart itself: numbers it cannot hold, keys given twice.
+TEST_F(BrokenFileTest, TextThatNoJsonValueHoldsIsRefusedWithItsPlace) {
+  const std::string text = original_.dump(1);
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const size_t at = t.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return t.replace(at, from.size(), to);
+  };
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {replaced("\"enemyBaseHealth\": 2500.0", "\"enemyBaseHealth\": 1e400"),
+       "stageConfig[0].enemyBaseHealth: a number out of the range of a 64-bit float"},
+      {replaced("\"enemyBaseHealth\": 2500.0", "\"enemyBaseHealth\": -1e400"),
+       "stageConfig[0].enemyBaseHealth: a number out of the range of a 64-bit float"},
+      {"[[2e+308]]", "[0][0]: a number out of the range of a 64-bit float"},
+      {"1e400", "a number out of the range of a 64-bit float"},
+      {replaced("\"unitSlots\": 4", "\"unitSlots\": 4, \"unitSlots\": 3"),
+       "unitSlots: a field given twice"},
+      {replaced("\"hP\": 60.0", "\"hP\": 60.0, \"hP\": 1e15"),
+       "unitConfigs.clubman.hP: a field given twice"},
+      {std::string(40, '[') + std::string(40, ']'),
+       "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+       "[0][0][0]: nested deeper than 32 levels"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Write("odd.json", c.text);
+    EXPECT_EQ(LoadGameData(path).error, path + ": " + c.message) << c.message;
+  }
+  EXPECT_TRUE(Progress().empty());
+}
+
+// Only a regular file is read, and never more of it than a data file can hold.
+TEST_F(BrokenFileTest, WhatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiting) {
+  const std::string fifo = (dir_ / "pipe.json").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = Write("large.json", "");
+  fs::resize_file(large, kMaxDataFileBytes + 1);
+  const std::string file = Write("plain.json", "{}");
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {dir_.string(), "not a regular file"},
+      {fifo, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {large, "larger than 4 MiB, the most a data file holds"},
+      {(dir_ / "absent.json").string(), "cannot be opened: No such file or directory"},
+      {file + "/inside.json", "cannot be opened: Not a directory"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LoadGameData(c.path).error, c.path + ": " + c.message);
+}
+
 TEST_F(BrokenFileTest, UnreadableAndMalformedFilesNameTheFile) {
-  const std::string missing = (dir_ / "absent.json").string();
-  EXPECT_EQ(LoadGameData(missing).error, missing + ": cannot be opened");
   const std::string malformed = Write("malformed.json", "{\n  \"layers\": [\"Default\",\n}\n");
   const std::string error = LoadGameData(malformed).error;
   EXPECT_EQ(error.rfind(malformed + ": malformed JSON: parse error at line 3, column 1", 0), 0u)

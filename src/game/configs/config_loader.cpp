@@ -1,7 +1,12 @@
 #include "game/configs/config_loader.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 #include "game/configs/config_validation.h"
 #include "game/configs/json_reader.h"
@@ -361,43 +366,87 @@ std::unique_ptr<GameData> ReadGameData(const Json& root) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-std::string ParseMessage(const Json::parse_error& e) {
+std::string LibraryMessage(const Json::exception& e) {
   std::string what = e.what();
   const size_t close = what.find("] ");
   return close == std::string::npos ? what : what.substr(close + 2);
+}
+
+std::unique_ptr<GameData> ReadAndCheck(const std::string& text) {
+  Json root = ParseDataText(text);
+  auto data = ReadGameData(root);
+  if (auto problem = ValidateGameData(*data)) throw *problem;
+  return data;
+}
+
+// Opens without blocking (a FIFO would wait for a writer) and checks what was opened, not what
+// the name pointed at a moment before.
+bool ReadDataFile(const std::string& path, std::string* text, std::string* reason) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    *reason = std::string("cannot be opened: ") + std::strerror(errno);
+    return false;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    *reason = std::string("cannot be read: ") + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *reason = "not a regular file";
+    return false;
+  }
+  const std::string tooLarge =
+      "larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MiB, the most a data file holds";
+  if (st.st_size > off_t(kMaxDataFileBytes)) {
+    *reason = tooLarge;
+    return false;
+  }
+  text->clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *reason = std::string("cannot be read: ") + std::strerror(errno);
+      return false;
+    }
+    text->append(buffer, size_t(n));
+    if (text->size() > kMaxDataFileBytes) {  // it grew while being read
+      *reason = tooLarge;
+      return false;
+    }
+  }
 }
 
 }  // namespace
 
 GameDataLoad LoadGameDataFromText(const std::string& text, const std::string& fileName) {
   GameDataLoad result;
-  Json root;
   try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    result.error = fileName + ": malformed JSON: " + ParseMessage(e);
-    return result;
-  }
-  try {
-    auto data = ReadGameData(root);
-    if (auto problem = ValidateGameData(*data)) {
-      result.error = fileName + ": " + problem->Text();
-      return result;
-    }
-    result.data = std::move(data);
+    result.data = ReadAndCheck(text);
   } catch (const ConfigError& e) {
     result.error = fileName + ": " + e.Text();
+  } catch (const Json::parse_error& e) {
+    result.error = fileName + ": malformed JSON: " + LibraryMessage(e);
+  } catch (const Json::exception& e) {
+    // The reader checks every kind before it converts; this is the last line of defence.
+    result.error = fileName + ": unreadable JSON: " + LibraryMessage(e);
+  } catch (const std::bad_alloc&) {
+    result.error = fileName + ": too large to load";
   }
   return result;
 }
 
 GameDataLoad LoadGameData(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {nullptr, path + ": cannot be opened"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {nullptr, path + ": cannot be read"};
-  return LoadGameDataFromText(text.str(), path);
+  std::string text, reason;
+  if (!ReadDataFile(path, &text, &reason)) return {nullptr, path + ": " + reason};
+  return LoadGameDataFromText(text, path);
 }
 
 }  // namespace gh

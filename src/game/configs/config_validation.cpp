@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <string_view>
 
 #include "game/configs/preference_keys.h"
+#include "game/ui/battle_view_layout.h"
 
 namespace gh {
 namespace {
@@ -34,7 +38,28 @@ void CheckAges(const GameData& d) {
   if (AgeCount(d) > static_cast<size_t>(kMaxAges))
     ThrowConfigError("stageConfig",
                      "at most 5 ages: the mission numbers of a sixth age would collide");
-  if (d.unitSlots < 1) ThrowConfigError("unitSlots", "needs at least one unit slot");
+  // The battle interface indexes the slots by its buttons.
+  if (d.unitSlots != kUnitSlots)
+    ThrowConfigError("unitSlots", "the battle interface has " + std::to_string(kUnitSlots) +
+                                      " unit buttons: needs " + std::to_string(kUnitSlots) +
+                                      " unit slots, has " + std::to_string(d.unitSlots));
+}
+
+// The smallest damage of any unit: every unit and base must fall to such strikes. (A unit whose
+// damage is not above 0 is refused by its own rule.)
+float WeakestDamage(const GameData& d) {
+  float weakest = std::numeric_limits<float>::max();
+  for (const auto& [id, unit] : d.unitConfigs) weakest = std::min(weakest, unit->damage);
+  return weakest;
+}
+
+// Each hit reports the hit points left as a 32-bit fraction of the whole, whose 24 bits cannot
+// tell a strike smaller than 2^-24 of it: more hit points than that many of the weakest strikes
+// make a unit or base that is, in practice, never brought down.
+void CheckHitPoints(float weakest, double hitPoints, const std::string& path) {
+  if (!(hitPoints > 0)) ThrowConfigError(path, "hit points are above 0");
+  if (weakest > 0 && hitPoints > kMaxStrikesToFall * double(weakest))
+    ThrowConfigError(path, "more hit points than 2^24 strikes of the weakest unit can take");
 }
 
 void CheckWaves(const GameData& d) {
@@ -48,6 +73,17 @@ void CheckWaves(const GameData& d) {
         ThrowConfigError(FieldPath(IndexPath(FieldPath(path, "waves"), r), "unitId"),
                          "a unit number is 0 or more");
   }
+  // All enemies of a battle may be alive at once, each a scene object with a body.
+  int64_t enemies = 0;
+  for (size_t w = 0; w < d.waveConfig.size(); ++w)
+    for (size_t r = 0; r < d.waveConfig[w].waves.size(); ++r) {
+      enemies += std::max(d.waveConfig[w].waves[r].quantity, 0);
+      if (enemies > kMaxEnemiesPerBattle)
+        ThrowConfigError(
+            FieldPath(IndexPath(FieldPath(IndexPath("waveConfig", w), "waves"), r), "quantity"),
+            "the waves of a battle bring at most " + std::to_string(kMaxEnemiesPerBattle) +
+                " enemies");
+    }
 }
 
 void CheckSounds(const SfxConfig& s) {
@@ -75,18 +111,35 @@ void CheckSounds(const SfxConfig& s) {
   NeedReference(s.CardSummon, FieldPath(path, "CardSummon"));
 }
 
-void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig& u) {
+// The unit configs by id, each checked against what the ones before it have claimed.
+struct UnitCheck {
+  float weakest;                                     // the smallest damage of all units
+  std::map<std::string, std::string> templateOwner;  // template -> the unit that has it
+};
+
+void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig& u,
+                     UnitCheck& check) {
   const std::string path = FieldPath("unitConfigs", id);
   NeedReference(u.unitPrefab, FieldPath(path, "unitPrefab"));
   // Each unit's template carries its own record: two records cannot share one template.
-  for (const auto& [otherId, other] : d.unitConfigs)
-    if (otherId < id && other->unitPrefab == u.unitPrefab)
-      ThrowConfigError(
-          FieldPath(path, "unitPrefab"),
-          "template " + Quote(u.unitPrefab) + " is already the template of " + Quote(otherId));
+  if (auto [owner, added] = check.templateOwner.emplace(u.unitPrefab, id); !added)
+    ThrowConfigError(
+        FieldPath(path, "unitPrefab"),
+        "template " + Quote(u.unitPrefab) + " is already the template of " + Quote(owner->second));
   if (u.unitType == UnitType::Range)
     NeedReference(u.projectilePrefab, FieldPath(path, "projectilePrefab"));
   if (u.unitID < 0) ThrowConfigError(FieldPath(path, "unitID"), "a unit number is 0 or more");
+  const std::string fastest = std::to_string(int(kMaxSpeed));
+  if (!(u.moveSpeed > 0 && u.moveSpeed <= kMaxSpeed))
+    ThrowConfigError(FieldPath(path, "moveSpeed"),
+                     "a walking speed is above 0 and at most " + fastest + " a second");
+  if (!u.projectilePrefab.empty() && !(u.projectileSpeed > 0 && u.projectileSpeed <= kMaxSpeed))
+    ThrowConfigError(FieldPath(path, "projectileSpeed"),
+                     "a projectile's speed is above 0 and at most " + fastest + " a second");
+  if (u.unitType == UnitType::Range && !(u.attackRange > 0))
+    ThrowConfigError(FieldPath(path, "attackRange"), "a ranged unit's reach is above 0");
+  if (!(u.damage > 0)) ThrowConfigError(FieldPath(path, "damage"), "damage is above 0");
+  CheckHitPoints(check.weakest, u.hP, FieldPath(path, "hP"));
   const auto attack = static_cast<int32_t>(u.attackSfx);
   if (attack >= static_cast<int32_t>(d.soundConfig.HitSfxContainers.size()))
     ThrowConfigError(FieldPath(path, "attackSfx"),
@@ -110,6 +163,12 @@ void CheckUnitSlots(const GameData& d, size_t age) {
     ThrowConfigError(FieldPath(path, "unitData"), need + Num(s.unitData.size()));
   // Slot 0 sets the starting food and slot 1 the bonus food.
   if (s.unitData.size() < 2) ThrowConfigError(FieldPath(path, "unitData"), "needs at least 2 rows");
+  // Food is a 32-bit count: the start (slot 0's cost), twice slot 1's cost as the bonus and a
+  // battle's production must add up without overflow.
+  for (size_t i = 0; i < s.unitData.size(); ++i)
+    if (s.unitData[i].foodGenerator < 0 || s.unitData[i].foodGenerator > kMaxFoodCost)
+      ThrowConfigError(FieldPath(IndexPath(FieldPath(path, "unitData"), i), "foodGenerator"),
+                       "a food cost lies from 0 to 2^29");
   for (size_t i = 0; i < s.unitIcons.size(); ++i)
     NeedReference(s.unitIcons[i], IndexPath(FieldPath(path, "unitIcons"), i));
 }
@@ -137,6 +196,13 @@ void CheckEnemySide(const GameData& d, size_t age) {
                            Quote(d.UnitConfigId(&u)) + " (EnemyUnits[" + Num(n) + "]), has " +
                            Num(s.unitData.size()) + " rows");
   }
+}
+
+void CheckAgeHealth(float weakest, const StageConfig& s, const std::string& path) {
+  CheckHitPoints(weakest, s.enemyBaseHealth, FieldPath(path, "enemyBaseHealth"));
+  for (size_t h = 0; h < s.playerBaseHealth.size(); ++h)
+    CheckHitPoints(weakest, s.playerBaseHealth[h].baseHealth,
+                   FieldPath(IndexPath(FieldPath(path, "playerBaseHealth"), h), "baseHealth"));
 }
 
 void CheckAgeReferences(const StageConfig& s, const std::string& path) {
@@ -288,6 +354,40 @@ void CheckEvolveCosts(const GameData& d) {
                                         "), has " + Num(d.evolveCosts.size()));
 }
 
+// Damage is a 32-bit float multiplied by the age's strength factor and the damage cards; hit
+// points by the same factor and the health cards. The largest of each must stay finite.
+void CheckStrength(const GameData& d) {
+  const float step = d.gameConfig.levelStepAttack;
+  if (!(step > 0)) ThrowConfigError("gameConfig.levelStepAttack", "a strength factor is above 0");
+  const float ageFactor = std::max(1.0f, powf(step, float(AgeCount(d) - 1)));
+  float strongest = 0, toughest = 0;
+  for (const auto& [id, unit] : d.unitConfigs) {
+    strongest = std::max(strongest, unit->damage);
+    toughest = std::max(toughest, unit->hP);
+  }
+  float cards[2] = {1, 1};  // the largest damage and health multipliers all cards can reach
+  for (size_t i = 0; i < d.cardDataCollection.size(); ++i) {
+    const CardDataConfig& c = *d.cardDataCollection[i];
+    float largest = 0;
+    for (size_t f = 0; f < c.upgradeFactorDataList.size(); ++f) {
+      if (!(c.upgradeFactorDataList[f] > 0))
+        ThrowConfigError(
+            IndexPath(FieldPath(IndexPath("cardDataCollection", i), "upgradeFactorDataList"), f),
+            "a card factor is above 0");
+      largest = std::max(largest, c.upgradeFactorDataList[f]);
+    }
+    const int stat = static_cast<int>(c.statType);
+    if (stat == static_cast<int>(StatType::UnitDamageMultiplier) ||
+        stat == static_cast<int>(StatType::UnitHealthMultiplier))
+      cards[stat] *= std::max(1.0f, largest);
+  }
+  if (!std::isfinite(strongest * ageFactor * cards[0]) ||
+      !std::isfinite(toughest * ageFactor * cards[1]))
+    ThrowConfigError("gameConfig.levelStepAttack",
+                     "the last age's strength factor with the cards takes unit damage or hit "
+                     "points past the range of a 32-bit float");
+}
+
 void CheckIcons(const IconConfig& i) {
   NeedReference(i.healthIcon, "iconConfig.healthIcon");
   NeedReference(i.damageIcon, "iconConfig.damageIcon");
@@ -328,11 +428,13 @@ std::optional<ConfigError> ValidateGameData(const GameData& d) {
     CheckAges(d);
     CheckWaves(d);
     CheckSounds(d.soundConfig);
-    for (const auto& [id, unit] : d.unitConfigs) CheckUnitConfig(d, id, *unit);
+    UnitCheck units{WeakestDamage(d), {}};
+    for (const auto& [id, unit] : d.unitConfigs) CheckUnitConfig(d, id, *unit, units);
     for (size_t age = 0; age < AgeCount(d); ++age) {
       CheckUnitSlots(d, age);
       CheckEnemySide(d, age);
       CheckAgeReferences(d.stageConfig[age], IndexPath("stageConfig", age));
+      CheckAgeHealth(units.weakest, d.stageConfig[age], IndexPath("stageConfig", age));
     }
     CheckFood(d.foodProduceConfig);
     CheckShop(d);
@@ -341,6 +443,7 @@ std::optional<ConfigError> ValidateGameData(const GameData& d) {
     CheckCards(d);
     CheckMissions(d);
     CheckEvolveCosts(d);
+    CheckStrength(d);
     CheckIcons(d.iconConfig);
     CheckScene(d.scene);
   } catch (const ConfigError& e) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/finite_float.h"
 #include "engine/preference_store.h"
 
 namespace gh {
@@ -11,7 +12,7 @@ std::string DailyTaskItem::ProgressKey() const {
 }
 
 double DailyTaskItem::GetTaskProgress() const {
-  return store_ ? store_->GetFloat(ProgressKey(), 0) : 0;
+  return store_ ? ReadFiniteFloat(*store_, ProgressKey(), 0) : 0;
 }
 
 void DailyTaskItem::NextProgress(double amount) {

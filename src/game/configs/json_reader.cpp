@@ -2,8 +2,82 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace gh {
+
+namespace {
+
+// The data file's records nest a few levels deep; anything far deeper is not one of them.
+constexpr int kMaxDepth = 32;
+
+// Where the parser stands, kept from its events: the open objects and arrays, with the key or
+// the index being read in each.
+class ParsePosition {
+ public:
+  bool OnEvent(Json::parse_event_t event, const Json& parsed) {
+    using Event = Json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        if (frames_.size() >= size_t(kMaxDepth))
+          ThrowConfigError(Path(), "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        frames_.push_back({event == Event::object_start, {}, {}, 0});
+        break;
+      case Event::key: {
+        Frame& top = frames_.back();
+        top.key = parsed.get<std::string>();
+        if (!top.keys.insert(top.key).second) ThrowConfigError(Path(), "a field given twice");
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        frames_.pop_back();
+        NextElement();
+        break;
+      case Event::value:
+        NextElement();
+        break;
+    }
+    return true;
+  }
+
+  // The path of the value being read, as the records' messages name it.
+  std::string Path() const {
+    std::string path;
+    for (const Frame& f : frames_)
+      path = f.object ? FieldPath(path, f.key) : IndexPath(path, f.index);
+    return path;
+  }
+
+ private:
+  struct Frame {
+    bool object;
+    std::set<std::string, std::less<>> keys;
+    std::string key;
+    size_t index;
+  };
+
+  void NextElement() {
+    if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+  }
+
+  std::vector<Frame> frames_;
+};
+
+}  // namespace
+
+Json ParseDataText(const std::string& text) {
+  ParsePosition position;
+  try {
+    return Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
+      return position.OnEvent(event, parsed);
+    });
+  } catch (const Json::out_of_range&) {
+    // The one range error of parsing: a number that a 64-bit float cannot hold (1e400).
+    ThrowConfigError(position.Path(), "a number out of the range of a 64-bit float");
+  }
+}
 
 void ThrowKindError(const Json& j, const std::string& path, std::string_view expected) {
   ThrowConfigError(path, "expected " + std::string(expected) + ", found " + j.type_name());

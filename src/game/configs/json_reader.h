@@ -60,6 +60,11 @@ void Read(const Json& j, const std::string& path, std::vector<T>& out) {
   for (size_t i = 0; i < j.size(); ++i) Read(j[i], IndexPath(path, i), out[i]);
 }
 
+// Parses the data file's text. Beyond JSON's own syntax (a Json::parse_error) it refuses, with a
+// ConfigError naming the place: a key given twice in one object, a number beyond the range of a
+// 64-bit float, and nesting deeper than any record of the file goes.
+Json ParseDataText(const std::string& text);
+
 // One JSON object being read into one record, field by field in declared order.
 class JsonObject {
  public:

@@ -25,6 +25,7 @@
 #include "game/ui/battle_view_layout.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
@@ -109,6 +110,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  ui.battleRewardView = &AddHiddenView<BattleRewardView>(canvas, "BattleRewardView");
                  BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
+                 refs.saveNotice = &BuildSaveNotice(root, assets, prefs);
                  AddChild<Ads>(managers, "Ads");
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;

@@ -21,6 +21,7 @@ class AudioManager;
 class UIManager;
 class Camera;
 class LoadingView;
+class SaveNotice;
 
 struct GameServices {
   Analytics* analytics = nullptr;
@@ -40,6 +41,7 @@ struct GameSceneRefs {
   UIManager* uiManager = nullptr;
   Camera* camera = nullptr;
   LoadingView* loadingView = nullptr;  // gone (inactive) once the game has loaded
+  SaveNotice* saveNotice = nullptr;
 };
 
 // Names the physics layers as the data lists them; before any template is built.

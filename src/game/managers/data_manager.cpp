@@ -1,5 +1,6 @@
 #include "game/managers/data_manager.h"
 
+#include "engine/finite_float.h"
 #include "engine/preference_store.h"
 #include "game/configs/preference_keys.h"
 #include "game/managers/int32_wrap.h"
@@ -37,7 +38,7 @@ void DataManager::FitToData(int32_t& value, int32_t end) {
 // from values read before them.
 void DataManager::LoadData() {
   gems = prefs_.GetInt(gameConfig.gemTag, 0);
-  coinCache = prefs_.GetFloat(gameConfig.coinCacheTag, 0);
+  coinCache = ReadFiniteFloat(prefs_, gameConfig.coinCacheTag, 0);
   playerStage = prefs_.GetInt(gameConfig.playerStageDataTag, 0);
   FitToData(playerStage, ageCount());
   enemyStage = prefs_.GetInt(gameConfig.enemyStageDataTag, 0);

@@ -53,7 +53,8 @@ void BattleView::InitView() {
   for (size_t i = 0; i < unitGameViewArr.size(); ++i) {
     UnitGameView* item = unitGameViewArr[i].get();
     if (!item) continue;
-    if (dm.unlockUnit[i] == 1) {
+    // A key without a slot in the data stays hidden.
+    if (i < dm.unlockUnit.size() && dm.unlockUnit[i] == 1) {
       item->gameObject().SetActive(true);
       item->InitItem();
     } else {
