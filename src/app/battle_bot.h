@@ -3,8 +3,10 @@
 // at their places on the canvas, and otherwise lets the game run.
 //
 // Policies: "tutorial" follows the tutorial's pointer — it only ever sends the first unit slot and
-// claims nothing; "steady" sends the dearest unit the food affords and claims every mission it has
-// completed.
+// claims nothing; "steady" sends the dearest unit the food affords, claims every mission it has
+// completed, takes the bonus food once a battle and tries the reward screen's x2: each of these
+// shows a rewarded ad when one is ready, which it watches to the end and closes (and otherwise it
+// closes the no-ad notice and goes on).
 #pragma once
 
 #include <functional>
@@ -46,11 +48,18 @@ class BattleBot {
   void Step();
   // Taps `point` in the next frame.
   void Tap(Vec2 point);
-  // Runs frames until `done` holds; false (with `failure_` set) after `limit` seconds.
+  // Runs frames until `done` holds; false after `limit` seconds.
+  bool RunFor(const std::function<bool()>& done, double limit);
+  // The same, with `failure_` set to `what` when the limit passes.
   bool RunUntil(const std::function<bool()>& done, double limit, const char* what);
   bool Usable(const Button* button) const;
   void SendUnits();
   void ClaimMission();
+  void TakeBonusFood();
+  // After a tap that asks for a rewarded ad: watches the ad to its end and closes it (true), or
+  // closes the no-ad notice (false).
+  bool WatchAdAfterTap();
+  bool TakeReward();
 
   Scene& scene_;
   GameSceneRefs refs_;
@@ -58,6 +67,7 @@ class BattleBot {
   float frame_;
   double simSeconds_ = 0;
   double battleStart_ = -1;  // while a battle (or its reward screen) runs
+  bool bonusTried_ = false;
   BotFigures figures_;
   std::string failure_;
 };

@@ -14,6 +14,8 @@
 #include "platform/sdl/sdl_main_loop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/services/desktop_trusted_clock.h"
+#include "platform/services/time_sources.h"
 
 namespace gh {
 namespace {
@@ -32,6 +34,9 @@ int Run(int argc, char** argv) {
   GameSetup setup;
   if (int status = PrepareGame(options, kProgram.program, setup); status != kExitOk) return status;
   Culture::SetCurrent(Culture::FromEnvironment());
+  // First, so that the time server's answer is likely in before the game first reads the time.
+  DesktopTrustedClock clock(std::make_shared<SystemTimeSources>(), *setup.prefs,
+                            setup.data->scene.trustedClock);
 
   sdl::VideoOptions videoOptions;
   videoOptions.allowOffscreen = OffscreenAllowed();
@@ -50,7 +55,7 @@ int Run(int argc, char** argv) {
     float pixelScale = video->letterbox().scale > 1 ? video->letterbox().scale : 1.0f;
     game =
         std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
-                                       setup.events.get(), pixelScale, &haptics);
+                                       setup.events.get(), pixelScale, &haptics, &clock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", kProgram.program, e.what());
     return kExitFailure;

@@ -13,9 +13,19 @@ namespace gh {
 
 PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                            Analytics* analytics, Attribution* attribution, float pixelScale,
-                           Haptics* haptics) {
+                           Haptics* haptics, TrustedClock* clock)
+    : adNetwork_(data.scene.ads.network, seed) {
   scene_ = std::make_unique<Scene>(seed);
+  if (!clock) {
+    const Scene* scene = scene_.get();
+    sceneClock_ = std::make_unique<SimulatedTrustedClock>(
+        DateTime::Now(), [scene] { return scene->time().unscaledTime; });
+    clock = sceneClock_.get();
+  }
   GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  services.ads = &adNetwork_;
+  services.localAdNetwork = &adNetwork_;
+  services.clock = clock;
   // The layers are named before the templates are built: they set layers by number.
   RegisterGameLayers(data);
   BuildContent(data, pixelScale, assets_, textures_);
@@ -26,6 +36,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
 }
 
 PlayableGame::~PlayableGame() {
+  // The scene first: its free-ad counter saves on the way out, reading the clock.
   scene_.reset();
   // The layer names are a process-wide table; the next game (or test) names its own.
   LayerMask::ResetLayerNames();

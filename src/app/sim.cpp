@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_screenshot.h"
@@ -23,18 +24,27 @@ namespace {
 
 constexpr CliSpec kSpec{"gravelhorn_sim", true};
 
+// The rewarded ads the player saw and was paid for, as the ad service told the game.
+struct AdFigures {
+  int64_t shown = 0;
+  int64_t rewarded = 0;
+};
+
 std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const DataManager& dm,
-                        double simSeconds, double wallSeconds) {
-  char buf[1024];
+                        const AdFigures& ads, int32_t freeAds, double simSeconds,
+                        double wallSeconds) {
+  char buf[1280];
   std::snprintf(buf, sizeof buf,
                 "{\"battles\":%d,\"wins\":%lld,\"losses\":%lld,\"sim_seconds\":%.3f,"
                 "\"wall_seconds\":%.3f,\"units_spawned\":%lld,\"enemies_spawned\":%lld,"
                 "\"enemies_killed\":%lld,\"max_alive_units\":%zu,\"playerStage\":%d,"
-                "\"enemyStage\":%d,\"coinCache\":%.17g,\"gems\":%d,\"tutorialStep\":%d}",
+                "\"enemyStage\":%d,\"coinCache\":%.17g,\"gems\":%d,\"tutorialStep\":%d,"
+                "\"adsShown\":%lld,\"adsRewarded\":%lld,\"freeAdsNumber\":%d,\"gemsFromAds\":%lld}",
                 bot.battles, (long long)stats.wins, (long long)stats.losses, simSeconds,
                 wallSeconds, (long long)stats.unitsSpawned, (long long)stats.enemiesSpawned,
                 (long long)stats.enemiesKilled, bot.maxAliveUnits, dm.playerStage, dm.enemyStage,
-                dm.coinCache, dm.gems, dm.tutorialStep);
+                dm.coinCache, dm.gems, dm.tutorialStep, (long long)ads.shown,
+                (long long)ads.rewarded, freeAds, (long long)stats.gemsFromAds);
   return buf;
 }
 
@@ -56,6 +66,12 @@ int Run(int argc, char** argv) {
   }
   PlayableGame& game = *built;
   const GameSceneRefs& refs = game.refs();
+
+  AdFigures ads;
+  game.adNetwork().onRewardedAdDisplayed.Subscribe(
+      [&ads](const std::string&, const AdInfo&) { ++ads.shown; });
+  game.adNetwork().onRewardedAdReceivedReward.Subscribe(
+      [&ads](const std::string&, const AdReward&, const AdInfo&) { ++ads.rewarded; });
 
   BattleBot bot(game.scene(), refs, options.policy, options.fps);
   game.Boot();
@@ -89,8 +105,10 @@ int Run(int argc, char** argv) {
   }
   setup.prefs->Flush();
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::puts(
-      FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall).c_str());
+  const int32_t freeAds = refs.freeAdsTimer ? refs.freeAdsTimer->freeAdsNumber : 0;
+  std::puts(FiguresJson(bot.figures(), game.stats(), *refs.dataManager, ads, freeAds,
+                        bot.simSeconds(), wall)
+                .c_str());
   return kExitOk;
 }
 

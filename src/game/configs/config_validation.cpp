@@ -294,6 +294,36 @@ void CheckIcons(const IconConfig& i) {
   NeedReference(i.foodIcon, "iconConfig.foodIcon");
 }
 
+// The local ad network's times are seconds of play; an hour is far beyond any use.
+void CheckAdNetwork(const LocalAdNetworkSettings& n) {
+  const std::string path = "scene.ads.network.";
+  auto seconds = [&](double v, const char* field, bool zeroAllowed) {
+    if (!(v >= 0 && v <= 3600) || (!zeroAllowed && v == 0))
+      ThrowConfigError(path + field, zeroAllowed ? "a time from 0 to 3600 seconds"
+                                                 : "a time above 0, up to 3600 seconds");
+  };
+  seconds(n.initDelaySeconds, "initDelaySeconds", true);
+  if (!(n.fillRate >= 0 && n.fillRate <= 1))
+    ThrowConfigError(path + "fillRate", "a share from 0 to 1");
+  seconds(n.loadSeconds, "loadSeconds", true);
+  seconds(n.adSeconds, "adSeconds", true);
+  seconds(n.expirySeconds, "expirySeconds", false);
+}
+
+void CheckTrustedClock(const TrustedClockSettings& c) {
+  // A host name or an address, nothing a resolver would read as something else.
+  const bool hostChars = std::all_of(c.sntpServer.begin(), c.sntpServer.end(), [](char ch) {
+    return std::isalnum(uint8_t(ch)) || ch == '.' || ch == '-' || ch == ':';
+  });
+  if (!hostChars || c.sntpServer.size() > 253 || c.sntpServer.starts_with('-'))
+    ThrowConfigError("scene.trustedClock.sntpServer",
+                     "a host name or address (letters, digits, '.', '-', ':'), or empty for none");
+  if (c.sntpPort < 1 || c.sntpPort > 65535)
+    ThrowConfigError("scene.trustedClock.sntpPort", "a port from 1 to 65535");
+  if (!(c.timeoutSeconds > 0 && c.timeoutSeconds <= 10))
+    ThrowConfigError("scene.trustedClock.timeoutSeconds", "a timeout above 0, up to 10 seconds");
+}
+
 void CheckScene(const SceneSettings& s) {
   if (!(s.loadingView.timeLoading >= 0))
     ThrowConfigError("scene.loadingView.timeLoading", "a loading time is 0 or more");
@@ -319,6 +349,8 @@ void CheckScene(const SceneSettings& s) {
   if (unit.size() != 16 || !hex)
     ThrowConfigError("scene.ads.rewardedVideoAdUnit",
                      "an ad unit is 16 lowercase hexadecimal digits");
+  CheckAdNetwork(s.ads.network);
+  CheckTrustedClock(s.trustedClock);
 }
 
 }  // namespace

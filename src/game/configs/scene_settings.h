@@ -1,11 +1,14 @@
 // Values that scene objects other than the records carry: the loading time, the free-ad
-// counter, the music, the outside links and the ad service's identifiers.
+// counter, the music, the outside links, the ad service's identifiers and its local network, and
+// the trusted clock's time server.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "game/configs/asset_ref.h"
+#include "platform/services/desktop_trusted_clock.h"
+#include "platform/services/local_ad_network.h"
 
 namespace gh {
 
@@ -41,6 +44,7 @@ struct RateControllerSettings {
 struct AdsSettings {
   std::string AdSdkKey;             // 86 letters, digits and underscores
   std::string rewardedVideoAdUnit;  // 16 lowercase hexadecimal digits
+  LocalAdNetworkSettings network;   // the desktop's ad network
 };
 
 struct SceneSettings {
@@ -50,6 +54,7 @@ struct SceneSettings {
   SettingViewSettings settingView;
   RateControllerSettings rateController;
   AdsSettings ads;
+  TrustedClockSettings trustedClock;
 };
 
 }  // namespace gh

@@ -17,13 +17,18 @@
 #include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
+#include "game/managers/remote_config_control.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
 #include "game/ui/home_screens.h"
+#include "game/ui/local_ad_overlay.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/shop_view.h"
+#include "game/ui/shop_view_layout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
@@ -36,6 +41,31 @@ template <class T>
 T& AddChild(GameObject& parent, const char* name) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
   return o.AddComponent<T>();
+}
+
+// The free-ad counter with its scene values; the shop's two labels follow its events.
+FreeAdsTimer& AddFreeAdsTimer(GameObject& managers, const SceneSettings& settings,
+                              PreferenceStore& prefs, TrustedClock* clock, ShopView& shop) {
+  auto& timer = AddChild<FreeAdsTimer>(managers, "FreeAdsTimer");
+  timer.DefaultFreeAds = settings.freeAdsTimer.DefaultFreeAds;
+  timer.MinutesToRecover = settings.freeAdsTimer.MinutesToRecover;
+  timer.CustomFullLivesText = settings.freeAdsTimer.CustomFullLivesText;
+  timer.SimpleHourFormat = settings.freeAdsTimer.SimpleHourFormat;
+  timer.prefs = &prefs;
+  timer.clock = clock;
+  timer.OnLivesChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTxt));
+  timer.OnRecoveryTimeChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTimerTxt));
+  return timer;
+}
+
+Ads& AddAds(GameObject& managers, const AdsSettings& settings, const GameServices& services) {
+  Ads::AdSdkKey = settings.AdSdkKey;
+  Ads::rewardedVideoAdUnit = settings.rewardedVideoAdUnit;
+  auto& ads = AddChild<Ads>(managers, "Ads");
+  ads.adService = services.ads;
+  ads.analytics = services.analytics;
+  ads.clock = services.clock;
+  return ads;
 }
 
 }  // namespace
@@ -100,6 +130,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  BuildBattleView(*ui.battleView, assets);
                  ui.dailyTaskView = &AddHiddenView<DailyTaskView>(canvas, "DailyTaskView");
                  BuildDailyTaskView(*ui.dailyTaskView, assets);
+                 ui.shopView = &AddHiddenView<ShopView>(canvas, "ShopView");
+                 BuildShopView(*ui.shopView, assets);
                  ui.bottomView = &AddHiddenView<BottomView>(canvas, "BottomView");
                  ui.topView = &AddHiddenView<TopView>(canvas, "TopView");
                  BuildTopView(*ui.topView, assets);
@@ -107,7 +139,10 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  ui.battleRewardView = &AddHiddenView<BattleRewardView>(canvas, "BattleRewardView");
                  BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
-                 AddChild<Ads>(managers, "Ads");
+                 if (services.localAdNetwork)
+                   refs.adOverlay = &BuildLocalAdOverlay(root, assets, *services.localAdNetwork);
+                 refs.ads = &AddAds(managers, data.scene.ads, services);
+                 AddChild<RemoteConfigControl>(managers, "RemoteConfigControl");
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;
                  refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });
@@ -123,6 +158,9 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  gm.attribution = services.attribution;
                  gm.haptics = services.haptics;
                  refs.gameManager = &gm;
+                 // After the game manager, through which the shop reaches it when it wakes.
+                 gm.freeAdsTimer = refs.freeAdsTimer =
+                     &AddFreeAdsTimer(managers, data.scene, prefs, services.clock, *ui.shopView);
 
                  refs.loadingView =
                      &BuildLoadingView(root, assets, data.scene.loadingView.timeLoading);

@@ -13,6 +13,9 @@ class Assets;
 class Analytics;
 class Attribution;
 class Haptics;
+class AdMediation;
+class LocalAdNetwork;
+class TrustedClock;
 class GameManager;
 class DataManager;
 class PoolManager;
@@ -21,11 +24,19 @@ class AudioManager;
 class UIManager;
 class Camera;
 class LoadingView;
+class Ads;
+class FreeAdsTimer;
+class LocalAdOverlay;
 
 struct GameServices {
   Analytics* analytics = nullptr;
   Attribution* attribution = nullptr;
   Haptics* haptics = nullptr;
+  // The rewarded ads' service; when it is the local network, set both: the scene then draws its
+  // ads (and runs it on its frames).
+  AdMediation* ads = nullptr;
+  LocalAdNetwork* localAdNetwork = nullptr;
+  TrustedClock* clock = nullptr;  // none: the system's local time
 };
 
 // The id of the pooled blood splash, a scene asset that no record names.
@@ -40,6 +51,9 @@ struct GameSceneRefs {
   UIManager* uiManager = nullptr;
   Camera* camera = nullptr;
   LoadingView* loadingView = nullptr;  // gone (inactive) once the game has loaded
+  Ads* ads = nullptr;
+  FreeAdsTimer* freeAdsTimer = nullptr;
+  LocalAdOverlay* adOverlay = nullptr;  // with a local ad network only
 };
 
 // Names the physics layers as the data lists them; before any template is built.
