@@ -88,6 +88,19 @@ TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
   fs::remove_all(dir);
 }
 
+TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFiguresSaySo) {
+  fs::path dir = FreshDir("ads");
+  RunResult r = RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_GT(j["adsRewarded"].get<int>(), 0);
+  EXPECT_GE(j["adsShown"].get<int>(), j["adsRewarded"].get<int>());
+  EXPECT_EQ(j["freeAdsNumber"], 5);
+  EXPECT_GE(j["gemsFromAds"].get<int>(), 0);
+  EXPECT_EQ(j["gemsFromAds"].get<int>() % 10, 0);
+  fs::remove_all(dir);
+}
+
 TEST(Sim, WritesAScreenshotOfTheFirstBattle) {
   fs::path dir = FreshDir("shot");
   fs::path png = dir / "battle.png";

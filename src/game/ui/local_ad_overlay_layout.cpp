@@ -65,11 +65,11 @@ void BuildHouseAd(LocalAdOverlay& overlay, const Assets& assets, GameObject& ad)
       RoundedCard(assets, ad, "Card", {.size = {940, 1300}, .pos = {0, -60}}, kAdCard);
   Label(card, "Game", {.anchor = kTop, .size = {860, 120}, .pos = {0, -50}}, "GRAVELHORN",
         {.fontSize = 96, .color = kCoinText});
-  Panel(assets, card, "PictureWell", {.anchor = kTop, .size = {600, 600}, .pos = {0, -200}},
+  Panel(assets, card, "PictureWell", {.anchor = kTop, .size = {560, 560}, .pos = {0, -210}},
         kInsetPanel)
       .raycastTarget = false;
   overlay.picture =
-      Icon(assets, card, "Picture", "", {.anchor = kTop, .size = {520, 520}, .pos = {0, -240}});
+      Icon(assets, card, "Picture", "", {.anchor = kTop, .size = {460, 460}, .pos = {0, -260}});
   overlay.headlineTxt =
       Label(card, "HeadlineTxt", {.anchor = kTop, .size = {860, 90}, .pos = {0, -830}}, "",
             {.fontSize = 62});

@@ -71,13 +71,15 @@ void BuildPack(ShopView& view, const Assets& assets, GameObject& card, int32_t i
   Image& row = Panel(assets, card, name.c_str(),
                      {.anchor = kTop, .size = {kRowWidth, 230}, .pos = {0, y}}, kInsetPanel);
   GameObject& r = row.gameObject();
-  // A bigger pile for a bigger pack.
-  for (int k = 0; k <= index; ++k)
+  // A bigger pile for a bigger pack, centred on the same spot.
+  for (int k = 0; k <= index; ++k) {
+    const float step = float(k) - float(index) / 2;
     Icon(assets, r, "Coin", ui_art::kCoin,
          {.anchor = kLeft,
           .size = {130, 130},
-          .pos = {110.0f + 40 * k, -20.0f + 28 * k},
+          .pos = {150 + 36 * step, 24 * step},
           .pivot = kCenter});
+  }
   view.coinValueTxt.push_back(
       Label(r, "CoinValueTxt", {.anchor = kLeft, .size = {330, 110}, .pos = {300, 0}}, "0",
             {.fontSize = 80, .color = kCoinText, .alignment = TextAnchor::kMiddleLeft}));
