@@ -36,7 +36,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
 }
 
 PlayableGame::~PlayableGame() {
-  // The scene first: its free-ad counter saves on the way out, reading the clock.
+  // The scene first: its behaviours hold the clock and the ad network.
   scene_.reset();
   // The layer names are a process-wide table; the next game (or test) names its own.
   LayerMask::ResetLayerNames();

@@ -37,8 +37,8 @@ class AdsTest : public ::testing::Test {
   }
   ~AdsTest() override { Log::SetStderr(true); }
 
-  // The scene with its game manager, the overlay and the ad manager, started.
-  void Start() {
+  // The game manager with the interface manager and its no-ad overlay, switched off.
+  GameObject& Managers() {
     GameObject& managers = scene.CreateObject("Managers");
     gm = &managers.AddComponent<GameManager>();
     ui = &managers.AddComponent<UIManager>();
@@ -46,6 +46,11 @@ class AdsTest : public ::testing::Test {
     overlay = &scene.CreateObject("NoAdsAvailableUI");
     overlay->SetActive(false);
     ui->NoAdsAvailableUI = overlay;
+    return managers;
+  }
+  // With the remote configuration and the ad manager, started.
+  void Start() {
+    GameObject& managers = Managers();
     managers.AddComponent<RemoteConfigControl>();
     ads = &AddAds(managers);
     scene.Frame(0);
@@ -179,14 +184,7 @@ TEST_F(AdsTest, HiddenAndDisplayFailedRequestAgainAtOnceWithoutTouchingTheRetrie
 }
 
 TEST_F(AdsTest, WithoutAManagerNothingHappensAtAll) {
-  Ads::Instance = nullptr;
-  GameObject& managers = scene.CreateObject("Managers");
-  gm = &managers.AddComponent<GameManager>();
-  ui = &managers.AddComponent<UIManager>();
-  gm->uiManager = ui;
-  overlay = &scene.CreateObject("NoAdsAvailableUI");
-  overlay->SetActive(false);
-  ui->NoAdsAvailableUI = overlay;
+  Managers();
   bool ran = false;
   Ads::ShowRewarded([&ran] { ran = true; });
   EXPECT_FALSE(overlay->activeSelf());

@@ -15,8 +15,8 @@
 #include "game/content/assets.h"
 #include "game/ui/base_popup.h"
 #include "game/ui/base_view.h"
-#include "game/ui/ui_kit.h"
 #include "game/ui/view_factory.h"
+#include "game/ui/ui_kit.h"
 
 namespace gh {
 namespace {

@@ -4,40 +4,24 @@
 // backend draws them. Skipped otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/managers/ads.h"
 #include "game/ui/local_ad_overlay.h"
 #include "game/ui/shop_view.h"
-#include "game/ui_game_fixture.h"
-#include "platform/sdl/sdl_screenshot.h"
 #include "platform/services/local_ad_network.h"
 #include "platform/services/trusted_clock.h"
+#include "platform/ui_preview.h"
 
 namespace gh::ui_test {
 namespace {
 
-class AdsShopPreview : public UiGameTest {
+class AdsShopPreview : public UiPreview {
  protected:
   void SetUp() override {
-    const char* dir = std::getenv("GRAVELHORN_UI_PREVIEW");
-    if (!dir || !*dir) GTEST_SKIP() << "set GRAVELHORN_UI_PREVIEW to a folder to look";
-    folder = dir;
-    std::filesystem::create_directories(folder);
+    UiPreview::SetUp();
     Ads::sdkInitStarted = false;
   }
-  void Shot(const char* name) {
-    std::string error;
-    const std::string path = (folder / name).string();
-    EXPECT_TRUE(
-        sdl::SaveScreenshotPng(*scene, sdl::TexturesFromMap(GameArt().textures), path, &error))
-        << error;
-  }
-  std::filesystem::path folder;
 };
 
 TEST_F(AdsShopPreview, WritesTheShopAndTheAds) {

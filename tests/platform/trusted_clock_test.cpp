@@ -80,7 +80,9 @@ TEST(Sntp, OnlyAServersAnswerToOurOwnRequestIsTaken) {
     c.change(p);
     auto reply = ReadSntpReply(p, ours);
     ASSERT_EQ(reply.has_value(), c.taken);
-    if (reply) EXPECT_EQ(reply->transmitUtcTicks, Utc(2024, 5, 1, 0, 0, 30));
+    if (reply) {
+      EXPECT_EQ(reply->transmitUtcTicks, Utc(2024, 5, 1, 0, 0, 30));
+    }
   }
   SntpPacket p = Reply(ours, server);
   EXPECT_FALSE(ReadSntpReply(std::span<const uint8_t>(p.data(), 47), ours)) << "too short";
@@ -234,6 +236,20 @@ TEST_F(TrustedClockTest, WithoutAnAnswerInTimeTheSystemClockServes) {
   EXPECT_EQ(clock->anchor(), DesktopTrustedClock::Anchor::kSystemClock);
   EXPECT_EQ(clock->Now().Ticks(), before + kTicksPerSecond / 2);
   EXPECT_TRUE(prefs.HasKey(DesktopTrustedClock::kLastReadingKey));
+}
+
+TEST(SystemTimeSources, TheBootClockNeverGoesBackAndTheLocalTimeIsTheSystemsOwn) {
+  SystemTimeSources system;
+  const int64_t a = system.BootTicks();
+  const int64_t b = system.BootTicks();
+  EXPECT_GE(b, a);
+  EXPECT_GT(a, 0);
+  const int64_t utc = system.UtcTicks();
+  const int64_t local = utc + system.LocalOffsetTicks(utc);
+  // Two readings of one clock, the second taken just after the first.
+  const int64_t gap = DateTime::Now().Ticks() - local;
+  EXPECT_GE(gap, 0);
+  EXPECT_LT(gap, 60 * kTicksPerSecond);
 }
 
 }  // namespace

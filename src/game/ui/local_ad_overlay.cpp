@@ -7,29 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
+#include "game/enums/enum_names.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "platform/services/local_ad_network.h"
 
 namespace gh {
-
-namespace {
-
-std::string RarityName(Rarity r) {
-  switch (r) {
-    case Rarity::Common:
-      return "Common";
-    case Rarity::Rare:
-      return "Rare";
-    case Rarity::Epic:
-      return "Epic";
-    case Rarity::Legendary:
-      return "Legendary";
-  }
-  return "";
-}
-
-}  // namespace
 
 HouseAd HouseAdFor(uint32_t creative, const DataManager& data) {
   const auto& ages = data.stageConfig;
@@ -45,7 +28,7 @@ HouseAd HouseAdFor(uint32_t creative, const DataManager& data) {
     return {"", "Gravelhorn", ""};
   const CardDataConfig& card = *cards[(creative / 2) % cards.size()].cardData;
   return {card.cardIcon, card.cardName,
-          RarityName(card.cardRarity) + " card. " + card.cardDescription};
+          std::string(ToString(card.cardRarity)) + " card. " + card.cardDescription};
 }
 
 void LocalAdOverlay::Update() {

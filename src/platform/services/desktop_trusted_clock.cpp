@@ -72,7 +72,7 @@ void DesktopTrustedClock::Settle() {
   if (!done && waited < timeout) return;
   anchor_ = Anchor::kSystemClock;
   if (error.empty()) error = "no answer in time";
-  Log::Info("Trusted clock: " + settings_.sntpServer + ": " + error + "; using the system clock");
+  Log::Info("Trusted clock: no time from the server (" + error + "); using the system clock");
 }
 
 int64_t DesktopTrustedClock::UtcNow() {
