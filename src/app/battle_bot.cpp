@@ -10,6 +10,7 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/ui/home_screens.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/unit_game_view.h"
@@ -38,7 +39,11 @@ void BattleBot::Step() {
 }
 
 void BattleBot::Run(double seconds) {
-  for (double t = 0; t < seconds; t += frame_) Step();
+  for (double t = 0; t < seconds && !timeUp(); t += frame_) Step();
+}
+
+bool BattleBot::timeUp() const {
+  return timeLimit_ > 0 && scene_.time().unscaledTime >= timeLimit_ - 1e-9;
 }
 
 void BattleBot::Tap(Vec2 point) {
@@ -47,6 +52,7 @@ void BattleBot::Tap(Vec2 point) {
 
 bool BattleBot::RunUntil(const std::function<bool()>& done, double limit, const char* what) {
   for (double t = 0; !done(); t += frame_) {
+    if (timeUp()) return false;
     if (t > limit) {
       failure_ = what;
       return false;
@@ -86,6 +92,16 @@ void BattleBot::ClaimMission() {
   ++figures_.missionsClaimed;
 }
 
+void BattleBot::CloseRatingPopup() {
+  GameObject* popup = refs_.uiManager->ratingPopup.get();
+  if (!popup || !popup->activeInHierarchy()) return;
+  if (RatingPopup* controls = popup->GetComponent<RatingPopup>())
+    if (Button* close = controls->closeBtn.get()) {
+      Tap(ui::TapPoint(*close));
+      Step();
+    }
+}
+
 bool BattleBot::PlayBattle() {
   GameManager& gm = *refs_.gameManager;
   UIManager& ui = *refs_.uiManager;
@@ -94,6 +110,7 @@ bool BattleBot::PlayBattle() {
   Button* battle = BattleButtonOf(*ui.homeView);
   if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit, "the Battle button never came"))
     return false;
+  CloseRatingPopup();
   ClaimMission();
   Step();
   Tap(ui::TapPoint(*battle));
@@ -104,6 +121,7 @@ bool BattleBot::PlayBattle() {
   battleStart_ = simSeconds_;
   const double start = simSeconds_;
   while (gm.currentGameState == State::IN_BATTLE) {
+    if (timeUp()) return false;
     if (simSeconds_ - start > kBattleTimeLimit) {
       failure_ = "a battle did not end within an hour of play";
       return false;
@@ -120,6 +138,7 @@ bool BattleBot::PlayBattle() {
     if (!RunUntil([&] { return reward.isShow; }, kScreenTimeLimit, "no reward screen opened"))
       return false;
     Run(kReadingPause);  // a player reads the amount before taking it
+    CloseRatingPopup();
     Tap(reward.CloseButtonCenter());
     if (!RunUntil([&] { return gm.currentGameState == State::HOME; }, kScreenTimeLimit,
                   "the reward screen's Close did not go home"))

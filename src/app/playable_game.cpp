@@ -13,9 +13,9 @@ namespace gh {
 
 PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                            Analytics* analytics, Attribution* attribution, float pixelScale,
-                           Haptics* haptics) {
+                           Haptics* haptics, const OnlineServices& online) {
   scene_ = std::make_unique<Scene>(seed);
-  GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_, online};
   // The layers are named before the templates are built: they set layers by number.
   RegisterGameLayers(data);
   BuildContent(data, pixelScale, assets_, textures_);
@@ -35,13 +35,14 @@ void PlayableGame::Boot() {
   scene_->Frame(0);
 }
 
-bool PlayableGame::FinishLoading(float seconds) {
+bool PlayableGame::FinishLoading(float seconds, double limit) {
   constexpr double kLimit = 600;  // a loading time beyond this is a broken data file
-  for (double t = 0; t < kLimit; t += seconds) {
+  if (!(limit > 0)) limit = kLimit;
+  while (scene_->time().unscaledTime < limit - 1e-9) {
     if (!refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy()) return true;
     scene_->Frame(seconds);
   }
-  return false;
+  return !refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy();
 }
 
 size_t PlayableGame::LiveObjectsOutsidePool() const {

@@ -18,15 +18,21 @@
 #include "game/managers/audio_manager.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/internet_detector.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
+#include "game/managers/remote_config_control.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
+#include "game/ui/clipboard_notice.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/no_internet_overlay.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
+#include "platform/services/share_intent.h"
 
 namespace gh {
 
@@ -36,6 +42,38 @@ template <class T>
 T& AddChild(GameObject& parent, const char* name) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
   return o.AddComponent<T>();
+}
+
+// The rating controller, the remote configuration and the connectivity watch, with their popup,
+// notice and overlay.
+void BuildOnlineParts(GameObject& root, GameObject& managers, UIManager& ui, const GameData& data,
+                      PreferenceStore& prefs, const Assets& assets, const OnlineServices& services,
+                      GameSceneRefs& refs) {
+  auto& rate = *refs.rateController;
+  rate.prefs = &prefs;
+  rate.reviewClient = services.review;
+  rate.shareIntent = services.share;
+  rate.links = services.links;
+  rate.language = services.language;
+  rate.gameStoreUrl = data.scene.rateController.gameStoreUrl;
+  rate.developerPageUrl = data.scene.rateController.developerPageUrl;
+  ui.ratingPopup = &BuildRatingPopup(root, assets, rate);
+  refs.clipboardNotice = &BuildClipboardNotice(root, assets);
+  if (services.share)
+    services.share->SetOnShared([notice = Ref<ClipboardNotice>(refs.clipboardNotice)] {
+      if (ClipboardNotice* n = notice.get()) n->Show();
+    });
+
+  auto& remote = AddChild<RemoteConfigControl>(managers, "RemoteConfigControl");
+  remote.prefs = &prefs;
+  remote.service = services.remoteConfig;
+  refs.remoteConfig = &remote;
+
+  auto& watch = AddChild<InternetDetector>(managers, "InternetDetector");
+  watch.repeatRate = data.scene.internetDetector.repeatRate;
+  watch.NoInternetUI = &BuildNoInternetOverlay(root, assets);
+  watch.reachability = services.reachability;
+  refs.internetDetector = &watch;
 }
 
 }  // namespace
@@ -88,6 +126,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  refs.waveManager = &waves;
 
                  auto& rate = AddChild<RateController>(managers, "RateController");
+                 refs.rateController = &rate;
 
                  GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
                  canvas.AddComponent<RectTransform>();
@@ -107,6 +146,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  ui.battleRewardView = &AddHiddenView<BattleRewardView>(canvas, "BattleRewardView");
                  BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
+                 BuildOnlineParts(root, managers, ui, data, prefs, assets, services.online, refs);
                  AddChild<Ads>(managers, "Ads");
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;

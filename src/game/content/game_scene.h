@@ -13,6 +13,16 @@ class Assets;
 class Analytics;
 class Attribution;
 class Haptics;
+class RemoteConfigService;
+class ReviewService;
+class ShareIntent;
+class LinkOpener;
+class SystemLanguageSource;
+class Reachability;
+class RemoteConfigControl;
+class RateController;
+class InternetDetector;
+class ClipboardNotice;
 class GameManager;
 class DataManager;
 class PoolManager;
@@ -22,10 +32,22 @@ class UIManager;
 class Camera;
 class LoadingView;
 
+// The online services; a missing one leaves its part of the game out (no fetch, no review, no
+// sharing, no links, English texts, never offline).
+struct OnlineServices {
+  RemoteConfigService* remoteConfig = nullptr;
+  ReviewService* review = nullptr;
+  ShareIntent* share = nullptr;
+  LinkOpener* links = nullptr;
+  const SystemLanguageSource* language = nullptr;
+  const Reachability* reachability = nullptr;
+};
+
 struct GameServices {
   Analytics* analytics = nullptr;
   Attribution* attribution = nullptr;
   Haptics* haptics = nullptr;
+  OnlineServices online;
 };
 
 // The id of the pooled blood splash, a scene asset that no record names.
@@ -40,6 +62,10 @@ struct GameSceneRefs {
   UIManager* uiManager = nullptr;
   Camera* camera = nullptr;
   LoadingView* loadingView = nullptr;  // gone (inactive) once the game has loaded
+  RemoteConfigControl* remoteConfig = nullptr;
+  RateController* rateController = nullptr;
+  InternetDetector* internetDetector = nullptr;
+  ClipboardNotice* clipboardNotice = nullptr;
 };
 
 // Names the physics layers as the data lists them; before any template is built.

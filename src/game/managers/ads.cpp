@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/remote_config_control.h"
 #include "game/ui/ui_manager.h"
 
 namespace gh {
@@ -12,6 +13,11 @@ Ads* Ads::Instance = nullptr;
 
 void Ads::Awake() {
   if (!Instance) Instance = this;
+}
+
+void Ads::Start() {
+  // Until the analytics check comes with the ad service, the remote configuration starts here.
+  if (RemoteConfigControl::instance) RemoteConfigControl::instance->InitializeRemoteConfig();
 }
 
 void Ads::OnDestroy() {

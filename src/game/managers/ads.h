@@ -21,6 +21,7 @@ class Ads : public Behaviour {
   VoidEventHandler rewardCallback;
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   // Stores `callback` and shows a rewarded ad; nothing at all without a manager.

@@ -1,0 +1,57 @@
+#include "game/ui/clipboard_notice.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_kit.h"
+
+namespace gh {
+
+namespace {
+
+using namespace ui;
+
+constexpr int kNoticeCanvasOrder = 55;  // over the rating popup, under the no-internet overlay
+
+}  // namespace
+
+void ClipboardNotice::Show() {
+  left_ = kShowSeconds + kFadeSeconds;
+  gameObject().SetActive(true);
+  if (CanvasGroup* g = group.get()) g->alpha = 1;
+}
+
+void ClipboardNotice::Update() {
+  // Real time: the notice goes even while the game stands still.
+  left_ -= scene().time().unscaledDeltaTime;
+  if (CanvasGroup* g = group.get()) g->alpha = std::clamp(left_ / kFadeSeconds, 0.0f, 1.0f);
+  if (left_ <= 0) gameObject().SetActive(false);
+}
+
+ClipboardNotice& BuildClipboardNotice(GameObject& parent, const Assets& assets) {
+  GameObject& root = parent.scene().CreateObject("ClipboardNotice", &parent.transform());
+  root.AddComponent<RectTransform>();
+  auto& canvas = root.AddComponent<Canvas>();
+  canvas.sortingOrder = kNoticeCanvasOrder;
+  canvas.Drive();
+  auto& group = root.AddComponent<CanvasGroup>();
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  auto& notice = root.AddComponent<ClipboardNotice>();
+  notice.group = group;
+
+  Image& pill = Panel(assets, root, "Pill",
+                      {.anchor = kBottom, .size = {820, 120}, .pos = {0, 420}}, kDarkPanel);
+  pill.raycastTarget = false;
+  Label(pill.gameObject(), "Text", {.size = {780, 100}}, kCopiedNotice, {.fontSize = 44});
+  root.SetActive(false);
+  return notice;
+}
+
+}  // namespace gh
