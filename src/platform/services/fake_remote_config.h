@@ -1,5 +1,6 @@
-// A remote configuration service for tests: every step ends when the test says so, with the
-// outcome, fetch information and values the test chose. Continuations run on the calling thread.
+// A remote configuration service for tests: the fetch and the activation end at once or when the
+// test says so, with the outcome, fetch information and values the test chose; the defaults are
+// taken at once. Continuations run on the thread that ends the step.
 #pragma once
 
 #include <map>
@@ -14,7 +15,7 @@ class FakeRemoteConfig : public RemoteConfigService {
   void SetDefaultsAsync(const ConfigDefaults& d, ConfigContinuation done) override {
     defaults = d;
     for (const auto& [key, value] : d) values.try_emplace(key, double(value));
-    Finish(defaultsDone, std::move(done), ConfigTaskOutcome::kCompleted);
+    if (done) done(ConfigTaskOutcome::kCompleted);
   }
   void FetchAsync(double cacheAgeSeconds, ConfigContinuation done) override {
     fetchCacheAges.push_back(cacheAgeSeconds);
@@ -35,7 +36,7 @@ class FakeRemoteConfig : public RemoteConfigService {
   void EndFetch() { Run(fetchDone); }
   void EndActivate() { Run(activateDone); }
 
-  bool holdSteps = false;  // keep every continuation until the test ends the step
+  bool holdSteps = false;  // keep the fetch's and the activation's ends until the test says
   ConfigTaskOutcome fetchOutcome = ConfigTaskOutcome::kCompleted;
   ConfigFetchInfo info;
   std::map<std::string, double> fetched;  // what activation takes over
@@ -56,7 +57,7 @@ class FakeRemoteConfig : public RemoteConfigService {
   static void Run(Held& slot) {
     if (auto done = std::exchange(slot.done, nullptr)) done(slot.outcome);
   }
-  Held defaultsDone, fetchDone, activateDone;
+  Held fetchDone, activateDone;
 };
 
 }  // namespace gh
