@@ -43,14 +43,17 @@ void RateController::OpenReview() {
 Sequence RateController::RequestReviewFlow() {
   if (!reviewClient) co_return;
   auto request = reviewClient->RequestReviewFlow();
-  co_await WaitUntil{[request] { return request->isDone; }};
+  // The awaitables are named: GCC 12 destroys a temporary awaited in a coroutine twice.
+  WaitUntil requested{[request] { return request->isDone; }};
+  co_await requested;
   if (request->error != ReviewErrorCode::NoError) {
     Log::Error(std::string("Error requesting review flow: ") + ReviewErrorName(request->error));
     co_return;
   }
   reviewInfo = request->result;
   auto launch = reviewClient->LaunchReviewFlow(*reviewInfo);
-  co_await WaitUntil{[launch] { return launch->isDone; }};
+  WaitUntil launched{[launch] { return launch->isDone; }};
+  co_await launched;
   reviewInfo.reset();
   if (launch->error != ReviewErrorCode::NoError)
     Log::Error(std::string("Error launching review flow: ") + ReviewErrorName(launch->error));
