@@ -55,22 +55,22 @@ class UiGameTest : public ::testing::Test {
   static constexpr float kFineFrame = 1.0f / 128;
 
   // The scene as the game starts it, with the overlay waiting `timeLoading` seconds.
-  void Build(float timeLoading) {
+  void Build(float timeLoading, const GameServices& services = {}) {
     const GameDataLoad& load = testing::RealGameData();
     ASSERT_TRUE(load) << load.error;
     data = std::make_unique<GameData>(*load.data);
     data->scene.loadingView.timeLoading = timeLoading;
     RegisterGameLayers(*data);
     scene = std::make_unique<Scene>(7);
-    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, {});
+    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, services);
     auto found = scene->FindObjectsOfType<LoadingView>(true);
     ASSERT_EQ(found.size(), 1u);
     loading = found.front();
   }
 
   // Built, loaded, the overlay gone and the home screens faded in.
-  void Boot() {
-    Build(0);
+  void Boot(const GameServices& services = {}) {
+    Build(0, services);
     for (int i = 0; i < 100 && loading->gameObject().activeSelf(); ++i) scene->Frame(kFrame);
     ASSERT_FALSE(loading->gameObject().activeSelf());
     Run(0.2f);

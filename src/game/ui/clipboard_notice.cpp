@@ -18,6 +18,7 @@ namespace {
 using namespace ui;
 
 constexpr int kNoticeCanvasOrder = 55;  // over the rating popup, under the no-internet overlay
+constexpr Color kPillColor{0.17f, 0.52f, 0.27f, 0.96f};  // a done thing: green
 
 }  // namespace
 
@@ -46,10 +47,11 @@ ClipboardNotice& BuildClipboardNotice(GameObject& parent, const Assets& assets) 
   auto& notice = root.AddComponent<ClipboardNotice>();
   notice.group = group;
 
+  // Below where the popups end, so it hides none of their controls.
   Image& pill = Panel(assets, root, "Pill",
-                      {.anchor = kBottom, .size = {820, 120}, .pos = {0, 420}}, kDarkPanel);
+                      {.anchor = kBottom, .size = {880, 120}, .pos = {0, 250}}, kPillColor);
   pill.raycastTarget = false;
-  Label(pill.gameObject(), "Text", {.size = {780, 100}}, kCopiedNotice, {.fontSize = 44});
+  Label(pill.gameObject(), "Text", {.size = {780, 100}}, kCopiedNotice, {.fontSize = 40});
   root.SetActive(false);
   return notice;
 }

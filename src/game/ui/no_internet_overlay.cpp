@@ -18,7 +18,7 @@ using namespace ui;
 
 constexpr int kOverlayCanvasOrder = 60;  // over every screen, popup and notice
 constexpr Color kShade{0, 0, 0, 0.72f};
-constexpr Vec2 kCardSize{880, 720};
+constexpr Vec2 kCardSize{880, 680};
 
 }  // namespace
 
@@ -32,10 +32,10 @@ GameObject& BuildNoInternetOverlay(GameObject& parent, const Assets& assets) {
 
   GameObject& card = RoundedCard(assets, overlay, "Card", {.size = kCardSize, .pos = {0, 40}});
   Icon(assets, card, "Sign", ui_art::kNoSignal,
-       {.anchor = kTop, .size = {190, 190}, .pos = {0, -150}});
-  Label(card, "Title", {.anchor = kTop, .size = {800, 90}, .pos = {0, -320}}, kNoInternetTitle,
+       {.anchor = kTop, .size = {190, 190}, .pos = {0, -70}});
+  Label(card, "Title", {.anchor = kTop, .size = {800, 90}, .pos = {0, -290}}, kNoInternetTitle,
         {.fontSize = 60});
-  Label(card, "Message", {.anchor = kTop, .size = {740, 230}, .pos = {0, -500}}, kNoInternetMessage,
+  Label(card, "Message", {.anchor = kTop, .size = {740, 230}, .pos = {0, -410}}, kNoInternetMessage,
         {.fontSize = 44, .bold = false})
       .multiline = true;
 

@@ -22,13 +22,13 @@ using namespace ui;
 // Over the screens and the reward, under the no-ad and no-internet overlays.
 constexpr int kPopupCanvasOrder = 45;
 constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Vec2 kCardSize{900, 1040};
+constexpr Vec2 kCardSize{900, 1000};
 
 void AddStars(const Assets& assets, GameObject& card) {
   constexpr float kStarSize = 120, kGap = 140;
   for (int i = 0; i < 5; ++i)
     Icon(assets, card, "Star", ui_art::kStar,
-         {.anchor = kTop, .size = {kStarSize, kStarSize}, .pos = {(float(i) - 2) * kGap, -150}});
+         {.anchor = kTop, .size = {kStarSize, kStarSize}, .pos = {(float(i) - 2) * kGap, -100}});
 }
 
 }  // namespace
@@ -44,25 +44,32 @@ GameObject& BuildRatingPopup(GameObject& parent, const Assets& assets, RateContr
 
   GameObject& card = RoundedCard(assets, popup, "Card", {.size = kCardSize, .pos = {0, 40}});
   AddStars(assets, card);
-  Label(card, "Title", {.anchor = kTop, .size = {800, 90}, .pos = {0, -290}}, kRatingTitle,
+  Label(card, "Title", {.anchor = kTop, .size = {800, 90}, .pos = {0, -250}}, kRatingTitle,
         {.fontSize = 64, .color = kCoinText});
-  Label(card, "Message", {.anchor = kTop, .size = {760, 200}, .pos = {0, -440}}, kRatingMessage,
+  Label(card, "Message", {.anchor = kTop, .size = {760, 180}, .pos = {0, -360}}, kRatingMessage,
         {.fontSize = 44, .bold = false})
       .multiline = true;
 
   GameObject* self = &popup;
   RateController* controller = &rate;
-  Button& rateBtn = MakeButton(assets, card, "RateBtn", {.size = {640, 160}, .pos = {0, -150}},
-                               kGreenButton, "Rate now");
+  Button& rateBtn =
+      MakeButton(assets, card, "RateBtn", {.anchor = kTop, .size = {640, 160}, .pos = {0, -580}},
+                 kGreenButton, "Rate now");
   rateBtn.onClick.AddListener([self, controller] {
     controller->OpenReview();
     self->SetActive(false);
   });
-  Button& share = MakeButton(assets, card, "ShareBtn", {.size = {310, 130}, .pos = {-165, -350}},
-                             kBlueButton, "Share");
+  ButtonStyle small = kBlueButton;
+  small.label.fontSize = 42;
+  Button& share =
+      MakeButton(assets, card, "ShareBtn",
+                 {.anchor = kTop, .size = {340, 130}, .pos = {-185, -780}}, small, "Share");
   share.onClick.AddListener([controller] { controller->ShareAndroidText(); });
-  Button& more = MakeButton(assets, card, "MoreGamesBtn", {.size = {310, 130}, .pos = {165, -350}},
-                            kOrangeButton, "More games");
+  small = kOrangeButton;
+  small.label.fontSize = 42;
+  Button& more =
+      MakeButton(assets, card, "MoreGamesBtn",
+                 {.anchor = kTop, .size = {340, 130}, .pos = {185, -780}}, small, "More games");
   more.onClick.AddListener([controller] { controller->btnMoreGames(); });
 
   Image& mark =
