@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "log_capture.h"
 #include "platform/services/fake_remote_config.h"
+#include "remote_config_support.h"
 
 namespace gh {
 namespace {
@@ -19,8 +20,9 @@ using testing::Error;
 using testing::Info;
 using Lines = std::vector<LogEntry>;
 
-constexpr const char* kKeys[] = {"CausingtInterstitialOn", "CausingtInterstitialOffsetMin",
-                                 "CausingtInterstitialOffsetMax", "CausingtInterstitialShowCount"};
+using testing::kNotStored;
+using testing::kRemoteKeys;
+const auto& kKeys = kRemoteKeys;
 
 struct CountingStore : MemoryPreferenceStore {
   bool Flush(std::string* error = nullptr) override {
@@ -33,28 +35,17 @@ struct CountingStore : MemoryPreferenceStore {
 const DateTime kFetchTime = *DateTime::FromParts(2024, 2, 29, 13, 5, 9);
 const DateTime kThrottleEnd = *DateTime::FromParts(2024, 3, 1, 8, 0, 0);
 
-const std::vector<int32_t> kNothingStored{-999, -999, -999, -999};
+const std::vector<int32_t> kNothingStored{kNotStored, kNotStored, kNotStored, kNotStored};
 
 // A scene with one control on a fake service and a store of its own.
 struct Rig {
-  Rig() {
-    GameObject& o = scene.CreateObject("RemoteConfig");
-    o.SetActive(false);
-    control = &o.AddComponent<RemoteConfigControl>();
-    control->prefs = &prefs;
-    control->service = &service;
-    o.SetActive(true);
-  }
+  Rig() : control(&testing::AddRemoteConfigControl(scene, prefs, service)) {}
 
   // Runs frames until every continuation handed back has run.
   void Settle() {
     for (int i = 0; i < 10; ++i) scene.Frame(1.0f / 60);
   }
-  std::vector<int32_t> Stored() const {
-    std::vector<int32_t> out;
-    for (const char* k : kKeys) out.push_back(prefs.HasKey(k) ? prefs.GetInt(k) : -999);
-    return out;
-  }
+  std::vector<int32_t> Stored() const { return testing::StoredRemoteValues(prefs); }
   std::vector<int32_t> Settings() const {
     return {control->CausingtInterstitialOn, control->CausingtInterstitialOffsetMin,
             control->CausingtInterstitialOffsetMax, control->CausingtInterstitialShowCount};
@@ -66,7 +57,7 @@ struct Rig {
   CountingStore prefs;
   FakeRemoteConfig service;
   Scene scene;
-  RemoteConfigControl* control = nullptr;
+  RemoteConfigControl* control;
 };
 
 class RemoteConfigControlTest : public ::testing::Test, public Rig {

@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "game/log_capture.h"
 #include "game/managers/remote_config_control.h"
+#include "game/remote_config_support.h"
 #include "loopback_http_server.h"
 #include "platform/services/curl_http.h"
 #include "platform/services/remote_config_document.h"
@@ -40,14 +41,8 @@ const LogEntry kDone = Info("Fetch operation completed.");
 // The game's control on the desktop service, in a scene of its own.
 struct Game {
   explicit Game(const std::string& url, double timeout = 5)
-      : service(CurlRemoteConfigSettings{url, timeout}) {
-    GameObject& o = scene.CreateObject("RemoteConfig");
-    o.SetActive(false);
-    control = &o.AddComponent<RemoteConfigControl>();
-    control->prefs = &prefs;
-    control->service = &service;
-    o.SetActive(true);
-  }
+      : service(CurlRemoteConfigSettings{url, timeout}),
+        control(&testing::AddRemoteConfigControl(scene, prefs, service)) {}
   // Frames until the fetch has been evaluated; false if that never came.
   bool PlayUntilFetched() {
     for (int i = 0; i < 4000; ++i) {
@@ -60,18 +55,12 @@ struct Game {
     }
     return false;
   }
-  std::vector<int32_t> Stored() const {
-    std::vector<int32_t> out;
-    for (const char* k : {"CausingtInterstitialOn", "CausingtInterstitialOffsetMin",
-                          "CausingtInterstitialOffsetMax", "CausingtInterstitialShowCount"})
-      out.push_back(prefs.HasKey(k) ? prefs.GetInt(k) : -999);
-    return out;
-  }
+  std::vector<int32_t> Stored() const { return testing::StoredRemoteValues(prefs); }
 
   MemoryPreferenceStore prefs;
   CurlRemoteConfig service;
   Scene scene;
-  RemoteConfigControl* control = nullptr;
+  RemoteConfigControl* control;
 };
 
 class CurlRemoteConfigTest : public ::testing::Test {

@@ -9,29 +9,12 @@
 
 #include "engine/ui/button.h"
 #include "game/ui/home_screens.h"
-#include "game/ui_game_fixture.h"
-#include "platform/sdl/sdl_screenshot.h"
+#include "preview_fixture.h"
 
 namespace gh::ui_test {
 namespace {
 
-class HomeScreensPreview : public UiGameTest {
- protected:
-  void SetUp() override {
-    const char* dir = std::getenv("GRAVELHORN_UI_PREVIEW");
-    if (!dir || !*dir) GTEST_SKIP() << "set GRAVELHORN_UI_PREVIEW to a folder to look";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-  }
-  void Shot(const char* name) {
-    std::string error;
-    const std::string path = (folder / name).string();
-    EXPECT_TRUE(
-        sdl::SaveScreenshotPng(*scene, sdl::TexturesFromMap(GameArt().textures), path, &error))
-        << error;
-  }
-  std::filesystem::path folder;
-};
+using HomeScreensPreview = PreviewTest;
 
 TEST_F(HomeScreensPreview, WritesTheScreens) {
   Build(1.5f);

@@ -2,6 +2,8 @@
 // reachability from the interface list.
 #include <gtest/gtest.h>
 
+#include "scoped_env.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -46,27 +48,7 @@ TEST(SystemLanguage, TellsTheLanguagesApartAndTheTwoChineseScripts) {
   for (const Row& r : rows) EXPECT_EQ(LanguageFromLocaleName(r.name), r.language) << r.name;
 }
 
-// Sets a variable for the test's length and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(SdlSystemLanguage, ReadsTheEnvironmentsLocale) {
   ScopedEnv noList("LANGUAGE", nullptr);

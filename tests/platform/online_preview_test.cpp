@@ -11,31 +11,16 @@
 #include "game/managers/rate_controller.h"
 #include "game/ui/battle_reward_view.h"
 #include "game/ui/home_screens.h"
-#include "game/ui_game_fixture.h"
-#include "platform/sdl/sdl_screenshot.h"
 #include "platform/services/link_opener.h"
 #include "platform/services/reachability.h"
 #include "platform/services/share_intent.h"
+#include "preview_fixture.h"
 
 namespace gh::ui_test {
 namespace {
 
-class OnlinePreview : public UiGameTest {
+class OnlinePreview : public PreviewTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("GRAVELHORN_UI_PREVIEW");
-    if (!dir || !*dir) GTEST_SKIP() << "set GRAVELHORN_UI_PREVIEW to a folder to look";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-  }
-  void Shot(const char* name) {
-    std::string error;
-    const std::string path = (folder / name).string();
-    EXPECT_TRUE(
-        sdl::SaveScreenshotPng(*scene, sdl::TexturesFromMap(GameArt().textures), path, &error))
-        << error;
-  }
-  std::filesystem::path folder;
   RecordingShareIntent share;
   RecordingLinkOpener links;
   FixedReachability net;

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/overlay_canvas.h"
 #include "game/ui/ui_kit.h"
 
 namespace gh {
@@ -36,11 +37,7 @@ void ClipboardNotice::Update() {
 }
 
 ClipboardNotice& BuildClipboardNotice(GameObject& parent, const Assets& assets) {
-  GameObject& root = parent.scene().CreateObject("ClipboardNotice", &parent.transform());
-  root.AddComponent<RectTransform>();
-  auto& canvas = root.AddComponent<Canvas>();
-  canvas.sortingOrder = kNoticeCanvasOrder;
-  canvas.Drive();
+  GameObject& root = OverlayCanvas(parent, "ClipboardNotice", kNoticeCanvasOrder);
   auto& group = root.AddComponent<CanvasGroup>();
   group.interactable = false;
   group.blocksRaycasts = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/ui_art.h"
+#include "game/ui/overlay_canvas.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/ui_kit.h"
 
@@ -23,12 +24,7 @@ constexpr Vec2 kCardSize{880, 680};
 }  // namespace
 
 GameObject& BuildNoInternetOverlay(GameObject& parent, const Assets& assets) {
-  GameObject& overlay = parent.scene().CreateObject("NoInternetUI", &parent.transform());
-  overlay.AddComponent<RectTransform>();
-  auto& canvas = overlay.AddComponent<Canvas>();
-  canvas.sortingOrder = kOverlayCanvasOrder;
-  canvas.Drive();
-  Plain(overlay, "Shade", {}, kShade).gameObject().GetComponent<RectTransform>()->Stretch();
+  GameObject& overlay = OverlayCanvas(parent, "NoInternetUI", kOverlayCanvasOrder, kShade);
 
   GameObject& card = RoundedCard(assets, overlay, "Card", {.size = kCardSize, .pos = {0, 40}});
   Icon(assets, card, "Sign", ui_art::kNoSignal,

@@ -10,6 +10,7 @@
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
 #include "game/managers/rate_controller.h"
+#include "game/ui/overlay_canvas.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/ui_kit.h"
 
@@ -34,13 +35,8 @@ void AddStars(const Assets& assets, GameObject& card) {
 }  // namespace
 
 GameObject& BuildRatingPopup(GameObject& parent, const Assets& assets, RateController& rate) {
-  GameObject& popup = parent.scene().CreateObject("RatingPopup", &parent.transform());
-  popup.AddComponent<RectTransform>();
-  auto& canvas = popup.AddComponent<Canvas>();
-  canvas.sortingOrder = kPopupCanvasOrder;
-  canvas.Drive();
+  GameObject& popup = OverlayCanvas(parent, "RatingPopup", kPopupCanvasOrder, kShade);
   auto& controls = popup.AddComponent<RatingPopup>();
-  Plain(popup, "Shade", {}, kShade).gameObject().GetComponent<RectTransform>()->Stretch();
 
   GameObject& card = RoundedCard(assets, popup, "Card", {.size = kCardSize, .pos = {0, 40}});
   AddStars(assets, card);
