@@ -145,10 +145,24 @@ TEST_F(RateControllerTest, TheReviewFlowLogsHowItEndedAndTheFlagIsSetWhatever) {
   }
 }
 
+TEST_F(RateControllerTest, TheFlagIsStoredBeforeTheReviewIsRequested) {
+  struct Watching : FakeReviewService {
+    std::shared_ptr<const ReviewOperation<ReviewInfo>> RequestReviewFlow() override {
+      storedAtRequest = prefs->GetInt("user_rated", -1);
+      return FakeReviewService::RequestReviewFlow();
+    }
+    const PreferenceStore* prefs = nullptr;
+    int storedAtRequest = -2;
+  } watching;
+  watching.prefs = &prefs;
+  rate->reviewClient = &watching;
+  rate->OpenReview();
+  EXPECT_EQ(watching.storedAtRequest, 1);
+}
+
 TEST_F(RateControllerTest, TheReviewFlowWaitsForEachStepAndHoldsTheHandleBetween) {
   review.holdSteps = true;
   rate->OpenReview();
-  EXPECT_TRUE(rate->user_rated());  // before the request has ended, or even been answered
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(review.launches, 0);
   EXPECT_FALSE(rate->reviewInfo);
