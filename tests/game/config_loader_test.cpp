@@ -208,6 +208,18 @@ std::vector<Broken> BrokenFiles() {
       {"an ad unit of the wrong form",
        [](json& j) { j["scene"]["ads"]["rewardedVideoAdUnit"] = "6A7F3C21D9E0B458"; },
        "scene.ads.rewardedVideoAdUnit: an ad unit is 16 lowercase hexadecimal digits"},
+      {"a remote configuration over ftp",
+       [](json& j) { j["scene"]["remoteConfig"]["url"] = "ftp://cfg.example/r.json"; },
+       "scene.remoteConfig.url: an http, https or file URL, or a path beside the data file"},
+      {"no remote configuration", [](json& j) { j["scene"]["remoteConfig"]["url"] = ""; },
+       "scene.remoteConfig.url: needs a reference"},
+      {"a fetch that never times out",
+       [](json& j) { j["scene"]["remoteConfig"]["fetchTimeoutSeconds"] = 0; },
+       "scene.remoteConfig.fetchTimeoutSeconds: a fetch timeout is above 0 and at most 120 "
+       "seconds"},
+      {"checks without a pause", [](json& j) { j["scene"]["internetDetector"]["repeatRate"] = 0; },
+       "scene.internetDetector.repeatRate: the pause between two checks is above 0 and at most "
+       "3600 seconds"},
   };
 }
 

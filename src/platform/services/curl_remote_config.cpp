@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/services/remote_config_document.h"
 
@@ -78,7 +79,17 @@ void CurlRemoteConfig::FetchAsync(double cacheAgeSeconds, ConfigContinuation don
     ++running_;
     info_.lastFetchStatus = LastFetchStatus::kPending;
   }
-  workers_.emplace_back([this, done = std::move(done)] { Fetch(done); });
+  try {
+    workers_.emplace_back([this, done] { Fetch(done); });
+  } catch (const std::system_error&) {
+    // No thread to fetch on: the fetch fails like one that reached no server.
+    {
+      std::lock_guard lock(mutex_);
+      --running_;
+      Fail(FetchFailureReason::kError);
+    }
+    if (done) done(ConfigTaskOutcome::kFailed);
+  }
 }
 
 void CurlRemoteConfig::Fetch(ConfigContinuation done) {
