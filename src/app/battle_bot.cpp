@@ -12,6 +12,7 @@
 #include "game/ui/home_screens.h"
 #include "game/ui/local_ad_overlay.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/unit_game_view.h"
@@ -43,7 +44,11 @@ void BattleBot::Step() {
 }
 
 void BattleBot::Run(double seconds) {
-  for (double t = 0; t < seconds; t += frame_) Step();
+  for (double t = 0; t < seconds && !timeUp(); t += frame_) Step();
+}
+
+bool BattleBot::timeUp() const {
+  return timeLimit_ > 0 && scene_.time().unscaledTime >= timeLimit_ - 1e-9;
 }
 
 void BattleBot::Tap(Vec2 point) {
@@ -52,6 +57,7 @@ void BattleBot::Tap(Vec2 point) {
 
 bool BattleBot::RunFor(const std::function<bool()>& done, double limit) {
   for (double t = 0; !done(); t += frame_) {
+    if (timeUp()) return false;
     if (t > limit) return false;
     Step();
   }
@@ -92,6 +98,16 @@ void BattleBot::ClaimMission() {
   if (!steady_ || !Usable(claim)) return;
   Tap(ui::TapPoint(*claim));
   ++figures_.missionsClaimed;
+}
+
+void BattleBot::CloseRatingPopup() {
+  GameObject* popup = refs_.uiManager->ratingPopup.get();
+  if (!popup || !popup->activeInHierarchy()) return;
+  if (RatingPopup* controls = popup->GetComponent<RatingPopup>())
+    if (Button* close = controls->closeBtn.get()) {
+      Tap(ui::TapPoint(*close));
+      Step();
+    }
 }
 
 void BattleBot::TakeBonusFood() {
@@ -154,6 +170,7 @@ bool BattleBot::PlayBattle() {
   Button* battle = BattleButtonOf(*ui.homeView);
   if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit, "the Battle button never came"))
     return false;
+  CloseRatingPopup();
   ClaimMission();
   Step();
   Tap(ui::TapPoint(*battle));
@@ -165,6 +182,7 @@ bool BattleBot::PlayBattle() {
   bonusTried_ = false;
   const double start = simSeconds_;
   while (gm.currentGameState == State::IN_BATTLE) {
+    if (timeUp()) return false;
     if (simSeconds_ - start > kBattleTimeLimit) {
       failure_ = "a battle did not end within an hour of play";
       return false;
@@ -183,6 +201,7 @@ bool BattleBot::PlayBattle() {
     if (!RunUntil([&] { return reward.isShow; }, kScreenTimeLimit, "no reward screen opened"))
       return false;
     Run(kReadingPause);  // a player reads the amount before taking it
+    CloseRatingPopup();
     if (!TakeReward()) return false;
   }
   battleStart_ = -1;

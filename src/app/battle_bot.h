@@ -32,8 +32,11 @@ class BattleBot {
 
   // Plays one battle from the home screen back to the home screen. False when something did not
   // happen within its time limit (a data file whose battles cannot end, a button that never
-  // becomes usable).
+  // becomes usable), or when the run's time is up (timeUp(), with no failure).
   bool PlayBattle();
+  // Ends every run of frames once the scene's unscaled time reaches `seconds`; 0: no end.
+  void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
+  bool timeUp() const;
   // Runs frames of simulated time.
   void Run(double seconds);
   // Called after every frame from the press of Battle until the return home, with the seconds
@@ -53,6 +56,8 @@ class BattleBot {
   // The same, with `failure_` set to `what` when the limit passes.
   bool RunUntil(const std::function<bool()>& done, double limit, const char* what);
   bool Usable(const Button* button) const;
+  // Closes the rating popup if it is open; a player has read it and goes on.
+  void CloseRatingPopup();
   void SendUnits();
   void ClaimMission();
   void TakeBonusFood();
@@ -68,6 +73,7 @@ class BattleBot {
   double simSeconds_ = 0;
   double battleStart_ = -1;  // while a battle (or its reward screen) runs
   bool bonusTried_ = false;
+  double timeLimit_ = 0;
   BotFigures figures_;
   std::string failure_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop_online_services.h"
 #include "app/game_setup.h"
 #include "app/playable_game.h"
 #include "engine/culture.h"
@@ -49,13 +50,16 @@ int Run(int argc, char** argv) {
   auto audio = sdl::SdlAudio::OpenOrLog();  // outlives the game's scene
   sdl::SdlHaptics haptics;
 
+  std::unique_ptr<DesktopOnlineServices> online;
   std::unique_ptr<PlayableGame> game;
   try {
+    online = std::make_unique<DesktopOnlineServices>(
+        *setup.data, DesktopOnlineOptions{true, false, setup.dataFile.parent_path().string()});
     // Art is drawn at the window's pixel density, so it stays sharp on large or HiDPI windows.
     float pixelScale = video->letterbox().scale > 1 ? video->letterbox().scale : 1.0f;
-    game =
-        std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
-                                       setup.events.get(), pixelScale, &haptics, &clock);
+    game = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed,
+                                          setup.events.get(), setup.events.get(), pixelScale,
+                                          &haptics, online->services(), &clock);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", kProgram.program, e.what());
     return kExitFailure;

@@ -13,7 +13,7 @@ namespace gh {
 
 PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                            Analytics* analytics, Attribution* attribution, float pixelScale,
-                           Haptics* haptics, TrustedClock* clock)
+                           Haptics* haptics, const OnlineServices& online, TrustedClock* clock)
     : adNetwork_(data.scene.ads.network, seed) {
   scene_ = std::make_unique<Scene>(seed);
   if (!clock) {
@@ -26,6 +26,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
   services.ads = &adNetwork_;
   services.localAdNetwork = &adNetwork_;
   services.clock = clock;
+  services.online = online;
   // The layers are named before the templates are built: they set layers by number.
   RegisterGameLayers(data);
   BuildContent(data, pixelScale, assets_, textures_);
@@ -46,13 +47,14 @@ void PlayableGame::Boot() {
   scene_->Frame(0);
 }
 
-bool PlayableGame::FinishLoading(float seconds) {
+bool PlayableGame::FinishLoading(float seconds, double limit) {
   constexpr double kLimit = 600;  // a loading time beyond this is a broken data file
-  for (double t = 0; t < kLimit; t += seconds) {
+  if (!(limit > 0)) limit = kLimit;
+  while (scene_->time().unscaledTime < limit - 1e-9) {
     if (!refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy()) return true;
     scene_->Frame(seconds);
   }
-  return false;
+  return !refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy();
 }
 
 size_t PlayableGame::LiveObjectsOutsidePool() const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/battle_bot.h"
+#include "app/desktop_online_services.h"
 #include "app/game_setup.h"
 #include "app/playable_game.h"
 #include "engine/culture.h"
@@ -16,6 +17,7 @@
 #include "game/managers/data_manager.h"
 #include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/internet_detector.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_screenshot.h"
 
@@ -30,21 +32,38 @@ struct AdFigures {
   int64_t rewarded = 0;
 };
 
+// What the connectivity watch left at the end of the run.
+struct EndState {
+  bool offline = false;  // the no-internet overlay is up
+  float timeScale = 1;
+};
+
+EndState EndStateOf(PlayableGame& game) {
+  EndState e;
+  const InternetDetector* watch = game.refs().internetDetector;
+  if (watch)
+    if (const GameObject* overlay = watch->NoInternetUI.get()) e.offline = overlay->activeSelf();
+  e.timeScale = game.scene().time().timeScale;
+  return e;
+}
+
 std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const DataManager& dm,
                         const AdFigures& ads, int32_t freeAds, double simSeconds,
-                        double wallSeconds) {
+                        double wallSeconds, const EndState& end) {
   char buf[1280];
   std::snprintf(buf, sizeof buf,
                 "{\"battles\":%d,\"wins\":%lld,\"losses\":%lld,\"sim_seconds\":%.3f,"
                 "\"wall_seconds\":%.3f,\"units_spawned\":%lld,\"enemies_spawned\":%lld,"
                 "\"enemies_killed\":%lld,\"max_alive_units\":%zu,\"playerStage\":%d,"
                 "\"enemyStage\":%d,\"coinCache\":%.17g,\"gems\":%d,\"tutorialStep\":%d,"
-                "\"adsShown\":%lld,\"adsRewarded\":%lld,\"freeAdsNumber\":%d,\"gemsFromAds\":%lld}",
+                "\"adsShown\":%lld,\"adsRewarded\":%lld,\"freeAdsNumber\":%d,\"gemsFromAds\":%lld,"
+                "\"offline\":%s,\"timeScale\":%.9g}",
                 bot.battles, (long long)stats.wins, (long long)stats.losses, simSeconds,
                 wallSeconds, (long long)stats.unitsSpawned, (long long)stats.enemiesSpawned,
                 (long long)stats.enemiesKilled, bot.maxAliveUnits, dm.playerStage, dm.enemyStage,
                 dm.coinCache, dm.gems, dm.tutorialStep, (long long)ads.shown,
-                (long long)ads.rewarded, freeAds, (long long)stats.gemsFromAds);
+                (long long)ads.rewarded, freeAds, (long long)stats.gemsFromAds,
+                end.offline ? "true" : "false", double(end.timeScale));
   return buf;
 }
 
@@ -56,10 +75,15 @@ int Run(int argc, char** argv) {
   Culture::SetCurrent(Culture::FromEnvironment());
   auto wallStart = std::chrono::steady_clock::now();
 
+  std::unique_ptr<DesktopOnlineServices> online;
   std::unique_ptr<PlayableGame> built;
   try {
-    built = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed,
-                                           setup.events.get(), setup.events.get());
+    online = std::make_unique<DesktopOnlineServices>(
+        *setup.data,
+        DesktopOnlineOptions{false, options.offline, setup.dataFile.parent_path().string()});
+    built =
+        std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
+                                       setup.events.get(), 1.0f, nullptr, online->services());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", kSpec.program, e.what());
     return kExitFailure;
@@ -74,8 +98,9 @@ int Run(int argc, char** argv) {
       [&ads](const std::string&, const AdReward&, const AdInfo&) { ++ads.rewarded; });
 
   BattleBot bot(game.scene(), refs, options.policy, options.fps);
+  bot.SetTimeLimit(options.seconds);
   game.Boot();
-  if (!game.FinishLoading(1.0f / float(options.fps))) {
+  if (!game.FinishLoading(1.0f / float(options.fps), options.seconds) && !bot.timeUp()) {
     std::fprintf(stderr, "%s: the loading screen never finished\n", kSpec.program);
     return kExitFailure;
   }
@@ -88,8 +113,9 @@ int Run(int argc, char** argv) {
                                 options.screenshot, &shotError))
       shotError = shotError.empty() ? "could not write " + options.screenshot : shotError;
   };
-  for (int i = 0; i < options.battles; ++i) {
+  for (int i = 0; i < options.battles && !bot.timeUp(); ++i) {
     if (!bot.PlayBattle()) {
+      if (bot.timeUp()) break;
       std::fprintf(stderr, "%s: battle %d: %s\n", kSpec.program, i + 1, bot.failure().c_str());
       return kExitFailure;
     }
@@ -98,7 +124,7 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kSpec.program, shotError.c_str());
     return kExitFailure;
   }
-  if (!shot) {
+  if (!shot && !bot.timeUp()) {
     std::fprintf(stderr, "%s: the first battle ended before %.2f s; no screenshot taken\n",
                  kSpec.program, options.screenshotAt);
     return kExitFailure;
@@ -107,7 +133,7 @@ int Run(int argc, char** argv) {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   const int32_t freeAds = refs.freeAdsTimer ? refs.freeAdsTimer->freeAdsNumber : 0;
   std::puts(FiguresJson(bot.figures(), game.stats(), *refs.dataManager, ads, freeAds,
-                        bot.simSeconds(), wall)
+                        game.scene().time().unscaledTime, wall, EndStateOf(game))
                 .c_str());
   return kExitOk;
 }

@@ -120,6 +120,7 @@ void Scene::RunFixedSteps() {
 void Scene::Frame(float seconds) {
   time_.BeginFrame(seconds);
   RunPendingStarts();
+  mainThread_->Drain();
   if (inputStage_) inputStage_();
   RunFixedSteps();
   RunPendingStarts();

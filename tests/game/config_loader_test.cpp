@@ -226,6 +226,18 @@ std::vector<Broken> BrokenFiles() {
       {"a long time-server wait",
        [](json& j) { j["scene"]["trustedClock"]["timeoutSeconds"] = 30.0; },
        "scene.trustedClock.timeoutSeconds: a timeout above 0, up to 10 seconds"},
+      {"a remote configuration over ftp",
+       [](json& j) { j["scene"]["remoteConfig"]["url"] = "ftp://cfg.example/r.json"; },
+       "scene.remoteConfig.url: an http, https or file URL, or a path beside the data file"},
+      {"no remote configuration", [](json& j) { j["scene"]["remoteConfig"]["url"] = ""; },
+       "scene.remoteConfig.url: needs a reference"},
+      {"a fetch that never times out",
+       [](json& j) { j["scene"]["remoteConfig"]["fetchTimeoutSeconds"] = 0; },
+       "scene.remoteConfig.fetchTimeoutSeconds: a fetch timeout is above 0 and at most 120 "
+       "seconds"},
+      {"checks without a pause", [](json& j) { j["scene"]["internetDetector"]["repeatRate"] = 0; },
+       "scene.internetDetector.repeatRate: the pause between two checks is above 0 and at most "
+       "3600 seconds"},
   };
 }
 

@@ -239,6 +239,22 @@ void Read(const Json& j, const std::string& path, SceneSettings& r) {
     v.Get("timeoutSeconds", r.trustedClock.timeoutSeconds);
     v.Finish();
   }
+  {
+    JsonObject v(o.Field("internetDetector"), o.PathOf("internetDetector"));
+    v.Get("repeatRate", r.internetDetector.repeatRate);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("remoteConfig"), o.PathOf("remoteConfig"));
+    v.Get("url", r.remoteConfig.url);
+    v.Get("fetchTimeoutSeconds", r.remoteConfig.fetchTimeoutSeconds);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("review"), o.PathOf("review"));
+    v.Get("storePageUrl", r.review.storePageUrl);
+    v.Finish();
+  }
   o.Finish();
 }
 

@@ -324,6 +324,25 @@ void CheckTrustedClock(const TrustedClockSettings& c) {
     ThrowConfigError("scene.trustedClock.timeoutSeconds", "a timeout above 0, up to 10 seconds");
 }
 
+void CheckOnlineServices(const SceneSettings& s) {
+  if (!(s.internetDetector.repeatRate > 0 && s.internetDetector.repeatRate <= 3600))
+    ThrowConfigError("scene.internetDetector.repeatRate",
+                     "the pause between two checks is above 0 and at most 3600 seconds");
+  const std::string& url = s.remoteConfig.url;
+  NeedReference(url, "scene.remoteConfig.url");
+  const auto scheme = url.find("://");
+  if (scheme != std::string::npos) {
+    const std::string name = url.substr(0, scheme);
+    if (name != "http" && name != "https" && name != "file")
+      ThrowConfigError("scene.remoteConfig.url",
+                       "an http, https or file URL, or a path beside the data file");
+  }
+  const double timeout = s.remoteConfig.fetchTimeoutSeconds;
+  if (!(timeout > 0 && timeout <= 120))
+    ThrowConfigError("scene.remoteConfig.fetchTimeoutSeconds",
+                     "a fetch timeout is above 0 and at most 120 seconds");
+}
+
 void CheckScene(const SceneSettings& s) {
   if (!(s.loadingView.timeLoading >= 0))
     ThrowConfigError("scene.loadingView.timeLoading", "a loading time is 0 or more");
@@ -351,6 +370,7 @@ void CheckScene(const SceneSettings& s) {
                      "an ad unit is 16 lowercase hexadecimal digits");
   CheckAdNetwork(s.ads.network);
   CheckTrustedClock(s.trustedClock);
+  CheckOnlineServices(s);
 }
 
 }  // namespace

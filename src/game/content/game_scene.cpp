@@ -19,19 +19,24 @@
 #include "game/managers/data_manager.h"
 #include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/internet_detector.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
 #include "game/managers/remote_config_control.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
+#include "game/ui/clipboard_notice.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/local_ad_overlay.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/no_internet_overlay.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/shop_view.h"
 #include "game/ui/shop_view_layout.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
+#include "platform/services/share_intent.h"
 
 namespace gh {
 
@@ -66,6 +71,38 @@ Ads& AddAds(GameObject& managers, const AdsSettings& settings, const GameService
   ads.analytics = services.analytics;
   ads.clock = services.clock;
   return ads;
+}
+
+// The rating controller, the remote configuration and the connectivity watch, with their popup,
+// notice and overlay.
+void BuildOnlineParts(GameObject& root, GameObject& managers, UIManager& ui, const GameData& data,
+                      PreferenceStore& prefs, const Assets& assets, const OnlineServices& services,
+                      GameSceneRefs& refs) {
+  auto& rate = *refs.rateController;
+  rate.prefs = &prefs;
+  rate.reviewClient = services.review;
+  rate.shareIntent = services.share;
+  rate.links = services.links;
+  rate.language = services.language;
+  rate.gameStoreUrl = data.scene.rateController.gameStoreUrl;
+  rate.developerPageUrl = data.scene.rateController.developerPageUrl;
+  ui.ratingPopup = &BuildRatingPopup(root, assets, rate);
+  refs.clipboardNotice = &BuildClipboardNotice(root, assets);
+  if (services.share)
+    services.share->SetOnShared([notice = Ref<ClipboardNotice>(refs.clipboardNotice)] {
+      if (ClipboardNotice* n = notice.get()) n->Show();
+    });
+
+  auto& remote = AddChild<RemoteConfigControl>(managers, "RemoteConfigControl");
+  remote.prefs = &prefs;
+  remote.service = services.remoteConfig;
+  refs.remoteConfig = &remote;
+
+  auto& watch = AddChild<InternetDetector>(managers, "InternetDetector");
+  watch.repeatRate = data.scene.internetDetector.repeatRate;
+  watch.NoInternetUI = &BuildNoInternetOverlay(root, assets);
+  watch.reachability = services.reachability;
+  refs.internetDetector = &watch;
 }
 
 }  // namespace
@@ -118,6 +155,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  refs.waveManager = &waves;
 
                  auto& rate = AddChild<RateController>(managers, "RateController");
+                 refs.rateController = &rate;
 
                  GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
                  canvas.AddComponent<RectTransform>();
@@ -141,8 +179,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
                  if (services.localAdNetwork)
                    refs.adOverlay = &BuildLocalAdOverlay(root, assets, *services.localAdNetwork);
+                 BuildOnlineParts(root, managers, ui, data, prefs, assets, services.online, refs);
                  refs.ads = &AddAds(managers, data.scene.ads, services);
-                 AddChild<RemoteConfigControl>(managers, "RemoteConfigControl");
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;
                  refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });

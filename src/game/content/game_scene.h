@@ -16,6 +16,16 @@ class Haptics;
 class AdMediation;
 class LocalAdNetwork;
 class TrustedClock;
+class RemoteConfigService;
+class ReviewService;
+class ShareIntent;
+class LinkOpener;
+class SystemLanguageSource;
+class Reachability;
+class RemoteConfigControl;
+class RateController;
+class InternetDetector;
+class ClipboardNotice;
 class GameManager;
 class DataManager;
 class PoolManager;
@@ -28,6 +38,17 @@ class Ads;
 class FreeAdsTimer;
 class LocalAdOverlay;
 
+// The online services; a missing one leaves its part of the game out (no fetch, no review, no
+// sharing, no links, English texts, never offline).
+struct OnlineServices {
+  RemoteConfigService* remoteConfig = nullptr;
+  ReviewService* review = nullptr;
+  ShareIntent* share = nullptr;
+  LinkOpener* links = nullptr;
+  const SystemLanguageSource* language = nullptr;
+  const Reachability* reachability = nullptr;
+};
+
 struct GameServices {
   Analytics* analytics = nullptr;
   Attribution* attribution = nullptr;
@@ -37,6 +58,7 @@ struct GameServices {
   AdMediation* ads = nullptr;
   LocalAdNetwork* localAdNetwork = nullptr;
   TrustedClock* clock = nullptr;  // none: the system's local time
+  OnlineServices online;
 };
 
 // The id of the pooled blood splash, a scene asset that no record names.
@@ -54,6 +76,10 @@ struct GameSceneRefs {
   Ads* ads = nullptr;
   FreeAdsTimer* freeAdsTimer = nullptr;
   LocalAdOverlay* adOverlay = nullptr;  // with a local ad network only
+  RemoteConfigControl* remoteConfig = nullptr;
+  RateController* rateController = nullptr;
+  InternetDetector* internetDetector = nullptr;
+  ClipboardNotice* clipboardNotice = nullptr;
 };
 
 // Names the physics layers as the data lists them; before any template is built.

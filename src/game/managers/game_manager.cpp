@@ -23,7 +23,9 @@ namespace gh {
 GameManager* GameManager::instance = nullptr;
 
 namespace {
-bool RatingDone(const RateController* rc) { return rc && rc->user_rated; }
+bool RatingDone(const RateController* rc) {
+  return rc && rc->user_rated();
+}
 }  // namespace
 
 void GameManager::Awake() {
@@ -64,7 +66,9 @@ void GameManager::LoadMap() {
   poolManager->mapObj = map ? Ref<GameObject>(scene().Instantiate(*map)) : Ref<GameObject>();
 }
 
-void GameManager::RefreshMap() { LoadMap(); }
+void GameManager::RefreshMap() {
+  LoadMap();
+}
 
 namespace {
 // The middle of a screen edge, moved `outwards` beyond it, at depth 0.
@@ -90,16 +94,16 @@ void GameManager::CreateScene() {
   const StageConfig& player = stages[size_t(dataManager->playerStage)];
   const StageConfig& enemy = stages[size_t(dataManager->enemyStage)];
 
-  TowerController* ours = PlaceBase(scene(), assets->Template(player.BasePrefab),
-                                    EdgePoint(scene(), 0, -0.25f),
-                                    TowerController::TOWER_TYPE::WARRIOR);
+  TowerController* ours =
+      PlaceBase(scene(), assets->Template(player.BasePrefab), EdgePoint(scene(), 0, -0.25f),
+                TowerController::TOWER_TYPE::WARRIOR);
   if (ours) {
     unitSpawnPoint = ours->spawnPoint;
     poolManager->towerList.push_back(ours);
   }
-  TowerController* theirs = PlaceBase(scene(), assets->Template(enemy.BaseEnemyPrefab),
-                                      EdgePoint(scene(), 1, 0.25f),
-                                      TowerController::TOWER_TYPE::ENEMY);
+  TowerController* theirs =
+      PlaceBase(scene(), assets->Template(enemy.BaseEnemyPrefab), EdgePoint(scene(), 1, 0.25f),
+                TowerController::TOWER_TYPE::ENEMY);
   if (theirs) {
     waveManager->enemySpawnPoint = theirs->spawnPoint;
     poolManager->towerList.push_back(theirs);
