@@ -10,10 +10,14 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/ui/home_screens.h"
+#include "game/ui/local_ad_overlay.h"
+#include "game/ui/no_ads_overlay.h"
+#include "game/ui/rating_popup.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/unit_game_view.h"
 #include "game/ui/views.h"
+#include "platform/services/local_ad_network.h"
 
 namespace gh {
 
@@ -23,6 +27,8 @@ constexpr double kBattleTimeLimit = 3600;
 // Screens fade in within a fraction of a second; a few seconds means a button never came.
 constexpr double kScreenTimeLimit = 10;
 constexpr double kReadingPause = 1.0;
+// Beyond the ad's own length: time for it to appear and for its close to be taken.
+constexpr double kAdSlack = 10;
 }  // namespace
 
 BattleBot::BattleBot(Scene& scene, const GameSceneRefs& refs, std::string policy, int fps)
@@ -38,22 +44,30 @@ void BattleBot::Step() {
 }
 
 void BattleBot::Run(double seconds) {
-  for (double t = 0; t < seconds; t += frame_) Step();
+  for (double t = 0; t < seconds && !timeUp(); t += frame_) Step();
+}
+
+bool BattleBot::timeUp() const {
+  return timeLimit_ > 0 && scene_.time().unscaledTime >= timeLimit_ - 1e-9;
 }
 
 void BattleBot::Tap(Vec2 point) {
   scene_.input().Tap(point);
 }
 
-bool BattleBot::RunUntil(const std::function<bool()>& done, double limit, const char* what) {
+bool BattleBot::RunFor(const std::function<bool()>& done, double limit) {
   for (double t = 0; !done(); t += frame_) {
-    if (t > limit) {
-      failure_ = what;
-      return false;
-    }
+    if (timeUp()) return false;
+    if (t > limit) return false;
     Step();
   }
   return true;
+}
+
+bool BattleBot::RunUntil(const std::function<bool()>& done, double limit, const char* what) {
+  if (RunFor(done, limit)) return true;
+  failure_ = what;
+  return false;
 }
 
 // A button a tap would press now: shown, interactable, and its screen taking input.
@@ -86,6 +100,68 @@ void BattleBot::ClaimMission() {
   ++figures_.missionsClaimed;
 }
 
+void BattleBot::CloseRatingPopup() {
+  GameObject* popup = refs_.uiManager->ratingPopup.get();
+  if (!popup || !popup->activeInHierarchy()) return;
+  if (RatingPopup* controls = popup->GetComponent<RatingPopup>())
+    if (Button* close = controls->closeBtn.get()) {
+      Tap(ui::TapPoint(*close));
+      Step();
+    }
+}
+
+void BattleBot::TakeBonusFood() {
+  Button* bonus = refs_.uiManager->battleView->foodRewardBtn.get();
+  if (!steady_ || bonusTried_ || !Usable(bonus)) return;
+  bonusTried_ = true;
+  Tap(ui::TapPoint(*bonus));
+  WatchAdAfterTap();
+}
+
+bool BattleBot::WatchAdAfterTap() {
+  GameObject* noAds = refs_.uiManager->NoAdsAvailableUI.get();
+  LocalAdOverlay* overlay = refs_.adOverlay;
+  LocalAdNetwork* network = overlay ? overlay->network : nullptr;
+  auto adShown = [&] { return network && network->shownAd().has_value(); };
+  auto noticeShown = [&] { return noAds && noAds->activeSelf(); };
+  Step();  // the tap is taken in this frame
+  if (!RunUntil([&] { return adShown() || noticeShown(); }, kScreenTimeLimit,
+                "a rewarded-ad button showed neither an ad nor the no-ad notice"))
+    return false;
+  if (!adShown()) {
+    if (Button* ok = NoAdsOkButton(*noAds)) Tap(ui::TapPoint(*ok));
+    Step();
+    return false;
+  }
+  const double limit = network->settings().adSeconds + kAdSlack;
+  if (!RunUntil([&] { return !adShown() || network->shownAd()->rewardEarned(); }, limit,
+                "a rewarded ad never finished"))
+    return false;
+  if (adShown() && overlay->closeBtn) Tap(ui::TapPoint(*overlay->closeBtn));
+  Step();
+  return true;
+}
+
+// The reward screen: the x2 ad for a steady player, Collect otherwise or when no ad came.
+bool BattleBot::TakeReward() {
+  GameManager& gm = *refs_.gameManager;
+  BattleRewardView& reward = *refs_.uiManager->battleRewardView;
+  using State = GameManager::GAME_STATE;
+  auto home = [&] { return gm.currentGameState == State::HOME; };
+  if (steady_ && Usable(reward.watchAdsBtn.get())) {
+    Tap(reward.WatchAdsButtonCenter());
+    WatchAdAfterTap();
+    if (!failure_.empty()) return false;
+    RunFor(home, 1.0);  // the reward pays and goes home with the ad's next notifications
+  }
+  if (!home()) {
+    Tap(reward.CloseButtonCenter());
+    if (!RunUntil(home, kScreenTimeLimit, "the reward screen's Close did not go home"))
+      return false;
+  }
+  return true;
+}
+
 bool BattleBot::PlayBattle() {
   GameManager& gm = *refs_.gameManager;
   UIManager& ui = *refs_.uiManager;
@@ -94,6 +170,7 @@ bool BattleBot::PlayBattle() {
   Button* battle = BattleButtonOf(*ui.homeView);
   if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit, "the Battle button never came"))
     return false;
+  CloseRatingPopup();
   ClaimMission();
   Step();
   Tap(ui::TapPoint(*battle));
@@ -102,8 +179,10 @@ bool BattleBot::PlayBattle() {
     return false;
 
   battleStart_ = simSeconds_;
+  bonusTried_ = false;
   const double start = simSeconds_;
   while (gm.currentGameState == State::IN_BATTLE) {
+    if (timeUp()) return false;
     if (simSeconds_ - start > kBattleTimeLimit) {
       failure_ = "a battle did not end within an hour of play";
       return false;
@@ -111,6 +190,8 @@ bool BattleBot::PlayBattle() {
     SendUnits();
     ClaimMission();
     Step();
+    TakeBonusFood();
+    if (!failure_.empty()) return false;
   }
   ++figures_.battles;
 
@@ -120,10 +201,8 @@ bool BattleBot::PlayBattle() {
     if (!RunUntil([&] { return reward.isShow; }, kScreenTimeLimit, "no reward screen opened"))
       return false;
     Run(kReadingPause);  // a player reads the amount before taking it
-    Tap(reward.CloseButtonCenter());
-    if (!RunUntil([&] { return gm.currentGameState == State::HOME; }, kScreenTimeLimit,
-                  "the reward screen's Close did not go home"))
-      return false;
+    CloseRatingPopup();
+    if (!TakeReward()) return false;
   }
   battleStart_ = -1;
   return true;

@@ -34,7 +34,10 @@ std::string CliUsage(const CliSpec& cli) {
          "  --policy NAME     tutorial or steady (default steady)\n"
          "  --fps N           simulated frames per second, 1 to 1000 (default 60)\n"
          "  --screenshot FILE write a PNG of the first battle at --at SECONDS\n"
-         "  --at SECONDS      battle time of the screenshot (default 0)\n";
+         "  --at SECONDS      battle time of the screenshot (default 0)\n"
+         "  --seconds N       end the run after N seconds of simulated time, whatever\n"
+         "                    it has reached\n"
+         "  --offline         play as if the device had no network\n";
   u += "  --help            show this text\n";
   return u;
 }
@@ -103,6 +106,14 @@ std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::st
         error = "--at needs a number of seconds, 0 or more, not '" + *v + "'";
         return std::nullopt;
       }
+    } else if (cli.simOptions && a == "--seconds") {
+      if (!(v = value(i, a))) return std::nullopt;
+      if (!ParseSeconds(*v, o.seconds) || !(o.seconds > 0)) {
+        error = "--seconds needs a number of seconds above 0, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (cli.simOptions && a == "--offline") {
+      o.offline = true;
     } else {
       error = "unknown option '" + a + "' (see --help)";
       return std::nullopt;

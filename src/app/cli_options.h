@@ -18,6 +18,8 @@ struct CliOptions {
   int fps = 60;
   std::string screenshot;
   double screenshotAt = 0;
+  double seconds = 0;    // above 0: end the run after this much unscaled simulated time
+  bool offline = false;  // report no network from the start
   bool help = false;
 };
 

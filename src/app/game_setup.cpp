@@ -41,6 +41,7 @@ int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup
     return kExitBadUsage;
   }
   setup.data = std::move(load.data);
+  setup.dataFile = file;
 
   std::string error;
   auto dir = ResolveDataDir(options.dataDir.empty() ? nullptr : options.dataDir.c_str(), &error);

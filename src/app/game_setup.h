@@ -21,6 +21,7 @@ inline constexpr int kExitFailure = 1;   // no data directory, a refused store, 
 inline constexpr int kExitBadUsage = 2;  // a bad option or a refused data file
 
 struct GameSetup {
+  std::filesystem::path dataFile;  // the data file in use
   std::filesystem::path dataDir;
   std::unique_ptr<DataDirLock> lock;  // held until after the store has closed
   std::unique_ptr<GameData> data;

@@ -13,9 +13,20 @@ namespace gh {
 
 PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                            Analytics* analytics, Attribution* attribution, float pixelScale,
-                           Haptics* haptics) {
+                           Haptics* haptics, const OnlineServices& online, TrustedClock* clock)
+    : adNetwork_(data.scene.ads.network, seed) {
   scene_ = std::make_unique<Scene>(seed);
+  if (!clock) {
+    const Scene* scene = scene_.get();
+    sceneClock_ = std::make_unique<SimulatedTrustedClock>(
+        DateTime::Now(), [scene] { return scene->time().unscaledTime; });
+    clock = sceneClock_.get();
+  }
   GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  services.ads = &adNetwork_;
+  services.localAdNetwork = &adNetwork_;
+  services.clock = clock;
+  services.online = online;
   // The layers are named before the templates are built: they set layers by number.
   RegisterGameLayers(data);
   BuildContent(data, pixelScale, assets_, textures_);
@@ -26,6 +37,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
 }
 
 PlayableGame::~PlayableGame() {
+  // The scene first: its behaviours hold the clock and the ad network.
   scene_.reset();
   // The layer names are a process-wide table; the next game (or test) names its own.
   LayerMask::ResetLayerNames();
@@ -35,13 +47,14 @@ void PlayableGame::Boot() {
   scene_->Frame(0);
 }
 
-bool PlayableGame::FinishLoading(float seconds) {
+bool PlayableGame::FinishLoading(float seconds, double limit) {
   constexpr double kLimit = 600;  // a loading time beyond this is a broken data file
-  for (double t = 0; t < kLimit; t += seconds) {
+  if (!(limit > 0)) limit = kLimit;
+  while (scene_->time().unscaledTime < limit - 1e-9) {
     if (!refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy()) return true;
     scene_->Frame(seconds);
   }
-  return false;
+  return !refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy();
 }
 
 size_t PlayableGame::LiveObjectsOutsidePool() const {

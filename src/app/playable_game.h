@@ -12,6 +12,8 @@
 #include "game/content/game_scene.h"
 #include "game/managers/battle_stats.h"
 #include "platform/services/haptics.h"
+#include "platform/services/local_ad_network.h"
+#include "platform/services/trusted_clock.h"
 
 namespace gh {
 
@@ -22,24 +24,30 @@ class Attribution;
 
 class PlayableGame {
  public:
-  // `data`, `prefs` and the event log must outlive the game. `events` may be null.
-  // `pixelScale`: image pixels per canvas pixel of the procedural art.
+  // `data`, `prefs`, the event log, the online services and the clock must outlive the game.
+  // `events` may be null. `pixelScale`: image pixels per canvas pixel of the procedural art.
+  // Without a `clock` the game's trusted time starts at the system's local time and runs on the
+  // scene's real frame time (simulated time, headless). The rewarded ads come from the local ad
+  // network, run on the scene's frames.
   PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                Analytics* analytics = nullptr, Attribution* attribution = nullptr,
-               float pixelScale = 1.0f, Haptics* haptics = nullptr);
+               float pixelScale = 1.0f, Haptics* haptics = nullptr,
+               const OnlineServices& online = {}, TrustedClock* clock = nullptr);
   ~PlayableGame();
 
   // Runs the scene's first frame, so every start step has run. The loading screen then loads
   // the game once its time has passed.
   void Boot();
-  // Runs frames of `seconds` until the loading screen has gone; false if it never goes.
-  bool FinishLoading(float seconds);
+  // Runs frames of `seconds` until the loading screen has gone; false if it has not gone after
+  // `limit` seconds of unscaled time since the scene began (0: a limit for broken data files).
+  bool FinishLoading(float seconds, double limit = 0);
 
   Scene& scene() { return *scene_; }
   const GameSceneRefs& refs() const { return refs_; }
   const BattleStats& stats() const { return stats_; }
   const ContentTextures& textures() const { return textures_; }
   const Assets& assets() const { return assets_; }
+  LocalAdNetwork& adNetwork() { return adNetwork_; }
 
   // Scene objects other than the idle pooled blood splashes, which the pool keeps for good.
   size_t LiveObjectsOutsidePool() const;
@@ -49,7 +57,9 @@ class PlayableGame {
   ContentTextures textures_;
   NoHaptics noHaptics_;
   BattleStats stats_;
+  LocalAdNetwork adNetwork_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<TrustedClock> sceneClock_;
   GameSceneRefs refs_;
 };
 

@@ -9,13 +9,17 @@
 #include <string>
 
 #include "app/battle_bot.h"
+#include "app/desktop_online_services.h"
 #include "app/game_setup.h"
+#include "app/json_line.h"
 #include "app/playable_game.h"
 #include "engine/culture.h"
 #include "engine/log.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/internet_detector.h"
 #include "game/ui/save_notice.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_screenshot.h"
@@ -25,35 +29,61 @@ namespace {
 
 constexpr CliSpec kSpec{"gravelhorn_sim", true};
 
-// JSON has no NaN or infinity: such a number is written as null, so the line stays JSON.
-std::string JsonNumber(double value, const char* format) {
-  if (!std::isfinite(value)) return "null";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, value);
-  return buf;
-}
-
-struct SaveFigures {
-  size_t unsaved = 0;
-  bool noticeSeen = false;
+// The rewarded ads the player saw and was paid for, as the ad service told the game.
+struct AdFigures {
+  int64_t shown = 0;
+  int64_t rewarded = 0;
 };
 
+// What the run left at its end besides the bot's and the battles' own figures.
+struct EndState {
+  AdFigures ads;
+  int32_t freeAds = 0;
+  bool offline = false;  // the no-internet overlay is up
+  float timeScale = 1;
+  size_t unsaved = 0;
+  bool saveNoticeSeen = false;
+};
+
+EndState EndStateOf(PlayableGame& game, const AdFigures& ads, const PreferenceStore& prefs) {
+  const GameSceneRefs& refs = game.refs();
+  EndState e;
+  e.ads = ads;
+  e.freeAds = refs.freeAdsTimer ? refs.freeAdsTimer->freeAdsNumber : 0;
+  if (const InternetDetector* watch = refs.internetDetector)
+    if (const GameObject* overlay = watch->NoInternetUI.get()) e.offline = overlay->activeSelf();
+  e.timeScale = game.scene().time().timeScale;
+  e.unsaved = prefs.UnsavedCount();
+  e.saveNoticeSeen = refs.saveNotice && refs.saveNotice->everShown();
+  return e;
+}
+
 std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const DataManager& dm,
-                        double simSeconds, double wallSeconds, const SaveFigures& save) {
-  char buf[1024];
-  std::snprintf(buf, sizeof buf,
-                "{\"battles\":%d,\"wins\":%lld,\"losses\":%lld,\"sim_seconds\":%s,"
-                "\"wall_seconds\":%s,\"units_spawned\":%lld,\"enemies_spawned\":%lld,"
-                "\"enemies_killed\":%lld,\"max_alive_units\":%zu,\"playerStage\":%d,"
-                "\"enemyStage\":%d,\"coinCache\":%s,\"gems\":%d,\"tutorialStep\":%d,"
-                "\"unsavedValues\":%zu,\"saveNoticeSeen\":%s}",
-                bot.battles, (long long)stats.wins, (long long)stats.losses,
-                JsonNumber(simSeconds, "%.3f").c_str(), JsonNumber(wallSeconds, "%.3f").c_str(),
-                (long long)stats.unitsSpawned, (long long)stats.enemiesSpawned,
-                (long long)stats.enemiesKilled, bot.maxAliveUnits, dm.playerStage, dm.enemyStage,
-                JsonNumber(dm.coinCache, "%.17g").c_str(), dm.gems, dm.tutorialStep, save.unsaved,
-                save.noticeSeen ? "true" : "false");
-  return buf;
+                        double simSeconds, double wallSeconds, const EndState& end) {
+  return JsonLine()
+      .Int("battles", bot.battles)
+      .Int("wins", stats.wins)
+      .Int("losses", stats.losses)
+      .Fixed("sim_seconds", simSeconds, 3)
+      .Fixed("wall_seconds", wallSeconds, 3)
+      .Int("units_spawned", stats.unitsSpawned)
+      .Int("enemies_spawned", stats.enemiesSpawned)
+      .Int("enemies_killed", stats.enemiesKilled)
+      .Int("max_alive_units", int64_t(bot.maxAliveUnits))
+      .Int("playerStage", dm.playerStage)
+      .Int("enemyStage", dm.enemyStage)
+      .Number("coinCache", dm.coinCache)
+      .Int("gems", dm.gems)
+      .Int("tutorialStep", dm.tutorialStep)
+      .Int("adsShown", end.ads.shown)
+      .Int("adsRewarded", end.ads.rewarded)
+      .Int("freeAdsNumber", end.freeAds)
+      .Int("gemsFromAds", stats.gemsFromAds)
+      .Bool("offline", end.offline)
+      .Number("timeScale", end.timeScale, 9)
+      .Int("unsavedValues", int64_t(end.unsaved))
+      .Bool("saveNoticeSeen", end.saveNoticeSeen)
+      .str();
 }
 
 int Run(int argc, char** argv) {
@@ -64,10 +94,15 @@ int Run(int argc, char** argv) {
   Culture::SetCurrent(Culture::FromEnvironment());
   auto wallStart = std::chrono::steady_clock::now();
 
+  std::unique_ptr<DesktopOnlineServices> online;
   std::unique_ptr<PlayableGame> built;
   try {
-    built = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed,
-                                           setup.events.get(), setup.events.get());
+    online = std::make_unique<DesktopOnlineServices>(
+        *setup.data,
+        DesktopOnlineOptions{false, options.offline, setup.dataFile.parent_path().string()});
+    built =
+        std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
+                                       setup.events.get(), 1.0f, nullptr, online->services());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", kSpec.program, e.what());
     return kExitFailure;
@@ -75,9 +110,16 @@ int Run(int argc, char** argv) {
   PlayableGame& game = *built;
   const GameSceneRefs& refs = game.refs();
 
+  AdFigures ads;
+  game.adNetwork().onRewardedAdDisplayed.Subscribe(
+      [&ads](const std::string&, const AdInfo&) { ++ads.shown; });
+  game.adNetwork().onRewardedAdReceivedReward.Subscribe(
+      [&ads](const std::string&, const AdReward&, const AdInfo&) { ++ads.rewarded; });
+
   BattleBot bot(game.scene(), refs, options.policy, options.fps);
+  bot.SetTimeLimit(options.seconds);
   game.Boot();
-  if (!game.FinishLoading(1.0f / float(options.fps))) {
+  if (!game.FinishLoading(1.0f / float(options.fps), options.seconds) && !bot.timeUp()) {
     std::fprintf(stderr, "%s: the loading screen never finished\n", kSpec.program);
     return kExitFailure;
   }
@@ -90,8 +132,9 @@ int Run(int argc, char** argv) {
                                 options.screenshot, &shotError))
       shotError = shotError.empty() ? "could not write " + options.screenshot : shotError;
   };
-  for (int i = 0; i < options.battles; ++i) {
+  for (int i = 0; i < options.battles && !bot.timeUp(); ++i) {
     if (!bot.PlayBattle()) {
+      if (bot.timeUp()) break;
       std::fprintf(stderr, "%s: battle %d: %s\n", kSpec.program, i + 1, bot.failure().c_str());
       return kExitFailure;
     }
@@ -100,17 +143,16 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\n", kSpec.program, shotError.c_str());
     return kExitFailure;
   }
-  if (!shot) {
+  if (!shot && !bot.timeUp()) {
     std::fprintf(stderr, "%s: the first battle ended before %.2f s; no screenshot taken\n",
                  kSpec.program, options.screenshotAt);
     return kExitFailure;
   }
   const int status = FinalFlush(*setup.prefs, kSpec.program);
-  SaveFigures save{setup.prefs->UnsavedCount(), refs.saveNotice && refs.saveNotice->everShown()};
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-  std::puts(
-      FiguresJson(bot.figures(), game.stats(), *refs.dataManager, bot.simSeconds(), wall, save)
-          .c_str());
+  std::puts(FiguresJson(bot.figures(), game.stats(), *refs.dataManager,
+                        game.scene().time().unscaledTime, wall, EndStateOf(game, ads, *setup.prefs))
+                .c_str());
   return status;
 }
 

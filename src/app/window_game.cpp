@@ -2,21 +2,28 @@
 
 #include <exception>
 
+#include "platform/services/time_sources.h"
+
 namespace gh {
 
 std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t seed,
                                               const sdl::VideoOptions& video, std::string* error) {
   std::unique_ptr<WindowGame> w(new WindowGame);
+  // First, so that the time server's answer is likely in before the game first reads the time.
+  w->clock_ = std::make_unique<DesktopTrustedClock>(std::make_shared<SystemTimeSources>(),
+                                                    *setup.prefs, setup.data->scene.trustedClock);
   w->video_ = sdl::SdlVideo::Open(video, error);
   if (!w->video_) return nullptr;
   w->audio_ = sdl::SdlAudio::OpenOrLog();
   w->haptics_ = std::make_unique<sdl::SdlHaptics>();
   try {
+    w->online_ = std::make_unique<DesktopOnlineServices>(
+        *setup.data, DesktopOnlineOptions{true, false, setup.dataFile.parent_path().string()});
     // Art is drawn at the window's pixel density, so it stays sharp on large or HiDPI windows.
     const float density = w->video_->letterbox().scale;
-    w->game_ = std::make_unique<PlayableGame>(*setup.data, *setup.prefs, seed, setup.events.get(),
-                                              setup.events.get(), density > 1 ? density : 1.0f,
-                                              w->haptics_.get());
+    w->game_ = std::make_unique<PlayableGame>(
+        *setup.data, *setup.prefs, seed, setup.events.get(), setup.events.get(),
+        density > 1 ? density : 1.0f, w->haptics_.get(), w->online_->services(), w->clock_.get());
   } catch (const std::exception& e) {
     if (error) *error = e.what();
     return nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop_online_services.h"
 #include "app/game_setup.h"
 #include "app/playable_game.h"
 #include "platform/sdl/sdl_audio.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/sdl_main_loop.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/services/desktop_trusted_clock.h"
 
 namespace gh {
 
@@ -34,7 +36,9 @@ class WindowGame {
   WindowGame() = default;
 
   // Released bottom up: the scene stops its voices before the sound device goes, and the window
-  // goes last.
+  // and the services go last.
+  std::unique_ptr<DesktopTrustedClock> clock_;
+  std::unique_ptr<DesktopOnlineServices> online_;
   std::unique_ptr<sdl::SdlVideo> video_;
   std::unique_ptr<sdl::SdlAudio> audio_;
   std::unique_ptr<sdl::SdlHaptics> haptics_;

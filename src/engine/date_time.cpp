@@ -17,8 +17,6 @@ constexpr int kDaysPerYear = 365;
 constexpr int kDaysPer4Years = 4 * kDaysPerYear + 1;
 constexpr int kDaysPer100Years = 25 * kDaysPer4Years - 1;
 constexpr int kDaysPer400Years = 4 * kDaysPer100Years + 1;
-// 1970-01-01, where the system clock counts from.
-constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 bool IsLeapYear(int year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);

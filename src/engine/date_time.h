@@ -16,6 +16,8 @@ inline constexpr int64_t kTicksPerSecond = 1000 * kTicksPerMillisecond;
 inline constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 inline constexpr int64_t kTicksPerHour = 60 * kTicksPerMinute;
 inline constexpr int64_t kTicksPerDay = 24 * kTicksPerHour;
+// 1970-01-01 00:00:00, where the system clock counts from.
+inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 class TimeSpan {
  public:

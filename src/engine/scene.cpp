@@ -131,6 +131,7 @@ void Scene::RunFixedSteps() {
 void Scene::Frame(float seconds) {
   time_.BeginFrame(seconds);
   RunPendingStarts();
+  mainThread_->Drain();
   if (inputStage_) inputStage_();
   RunFixedSteps();
   RunPendingStarts();

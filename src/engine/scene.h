@@ -1,10 +1,10 @@
 // The scene: owns every object and runs the frame.
 //
-// One frame, in this order: input; fixed steps of 0.02 s of scaled time (every behaviour's
-// FixedUpdate, then the physics step with its trigger callbacks); every behaviour's Update;
-// timed sequences that are due; tweens; end-of-frame destruction. Drawing is the backend's,
-// after Frame returns. Start runs before an object's first step, so objects created during a
-// frame start in the next one.
+// One frame, in this order: work posted to the main thread; input; fixed steps of 0.02 s of scaled
+// time (every behaviour's FixedUpdate, then the physics step with its trigger callbacks); every
+// behaviour's Update; timed sequences that are due; tweens; end-of-frame destruction. Drawing is
+// the backend's, after Frame returns. Start runs before an object's first step, so objects created
+// during a frame start in the next one.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/main_thread_queue.h"
 #include "engine/physics.h"
 #include "engine/prefab.h"
 #include "engine/random.h"
@@ -53,6 +54,8 @@ class Scene {
   Tweener& tweens() { return tweens_; }
   SequenceRunner& sequences() { return sequences_; }
   Random& random() { return random_; }
+  // Where other threads hand work to this scene's main thread; it runs at the next frame's start.
+  MainThreadPoster mainThread() const { return MainThreadPoster(mainThread_); }
   // Null while the game runs silently (headless, or no audio device).
   AudioDevice* audio() const { return audio_; }
   // Whatever the sources are playing carries on on the new device (the music started while the
@@ -98,6 +101,7 @@ class Scene {
   std::unique_ptr<Physics2D> physics_;
   Tweener tweens_;
   SequenceRunner sequences_;
+  std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
   AudioDevice* audio_ = nullptr;
   std::function<void()> inputStage_;
   std::vector<Camera*> cameras_;

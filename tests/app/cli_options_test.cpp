@@ -12,7 +12,8 @@ TEST(CliOptions, ReadsEveryOptionOfTheDriver) {
   std::string err;
   auto o = ParseCli(kSim,
                     {"--data", "d.json", "--data-dir", "dir", "--seed", "7", "--battles", "3",
-                     "--policy", "tutorial", "--fps", "30", "--screenshot", "a.png", "--at", "2.5"},
+                     "--policy", "tutorial", "--fps", "30", "--screenshot", "a.png", "--at", "2.5",
+                     "--seconds", "120", "--offline"},
                     err);
   ASSERT_TRUE(o) << err;
   EXPECT_EQ(o->dataFile, "d.json");
@@ -23,6 +24,12 @@ TEST(CliOptions, ReadsEveryOptionOfTheDriver) {
   EXPECT_EQ(o->fps, 30);
   EXPECT_EQ(o->screenshot, "a.png");
   EXPECT_DOUBLE_EQ(o->screenshotAt, 2.5);
+  EXPECT_DOUBLE_EQ(o->seconds, 120);
+  EXPECT_TRUE(o->offline);
+  auto plain = ParseCli(kSim, {}, err);
+  ASSERT_TRUE(plain) << err;
+  EXPECT_FALSE(plain->offline);
+  EXPECT_EQ(plain->seconds, 0);  // no limit
 }
 
 TEST(CliOptions, RefusesOddValuesWithAMessage) {
@@ -37,6 +44,11 @@ TEST(CliOptions, RefusesOddValuesWithAMessage) {
       {kSim, {"--policy", "greedy"}, "--policy must be tutorial or steady, not 'greedy'"},
       {kSim, {"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not '0'"},
       {kSim, {"--at", "nan"}, "--at needs a number of seconds, 0 or more, not 'nan'"},
+      {kSim, {"--seconds", "0"}, "--seconds needs a number of seconds above 0, not '0'"},
+      {kSim, {"--seconds", "-5"}, "--seconds needs a number of seconds above 0, not '-5'"},
+      {kSim, {"--seconds", "inf"}, "--seconds needs a number of seconds above 0, not 'inf'"},
+      {kSim, {"--seconds"}, "--seconds needs a value"},
+      {kGame, {"--offline"}, "unknown option '--offline' (see --help)"},
       {kSim, {"--data"}, "--data needs a value"},
       // An empty path would quietly mean the default data file or the player's own folder.
       {kSim, {"--data", ""}, "--data needs a file, not an empty text"},

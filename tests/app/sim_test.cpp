@@ -16,6 +16,8 @@
 #include <string>
 
 #include "engine/data_dir_lock.h"
+#include "engine/data_dir.h"
+#include "engine/sqlite_preference_store.h"
 
 namespace gh {
 namespace {
@@ -94,6 +96,19 @@ TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
   EXPECT_EQ(j["battles"], 20);
   EXPECT_GT(j["wins"].get<int>(), 0);
   EXPECT_GT(j["enemyStage"].get<int>(), 0);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFiguresSaySo) {
+  fs::path dir = FreshDir("ads");
+  RunResult r = RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_GT(j["adsRewarded"].get<int>(), 0);
+  EXPECT_GE(j["adsShown"].get<int>(), j["adsRewarded"].get<int>());
+  EXPECT_EQ(j["freeAdsNumber"], 5);
+  EXPECT_GE(j["gemsFromAds"].get<int>(), 0);
+  EXPECT_EQ(j["gemsFromAds"].get<int>() % 10, 0);
   fs::remove_all(dir);
 }
 
@@ -257,6 +272,63 @@ TEST(Sim, OddOptionsExitWithStatusTwo) {
   EXPECT_EQ(RunSim("--battles 0").status, 2);
   EXPECT_EQ(RunSim("--policy nobody").status, 2);
   EXPECT_EQ(RunSim("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(Sim, OfflineTheGameStandsStillBehindTheOverlayUntilTheRunsTimeIsUp) {
+  fs::path dir = FreshDir("offline");
+  RunResult r = RunSim("--offline --battles 1 --seconds 120 --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_EQ(j["battles"], 0);
+  EXPECT_EQ(j["offline"], true);
+  EXPECT_EQ(j["timeScale"], 0);
+  EXPECT_DOUBLE_EQ(j["sim_seconds"].get<double>(), 120);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, SecondsEndAnyRunAndOnlineTheGamePlaysOn) {
+  fs::path dir = FreshDir("seconds");
+  RunResult r = RunSim("--battles 1000 --seconds 300 --data-dir " + dir.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_GE(j["battles"].get<int>(), 1);
+  EXPECT_LT(j["battles"].get<int>(), 1000);
+  EXPECT_DOUBLE_EQ(j["sim_seconds"].get<double>(), 300);
+  EXPECT_EQ(j["offline"], false);
+  EXPECT_EQ(j["timeScale"], 1);
+  fs::remove_all(dir);
+}
+
+TEST(Sim, TheRemoteConfigurationIsFetchedFromTheDataFilesDocumentAndStored) {
+  fs::path dir = FreshDir("remote");
+  fs::create_directories(dir);
+  // A copy of the data file beside a document of its own.
+  {
+    std::ifstream in(std::string(GRAVELHORN_SOURCE_DIR) + "/data/game.json");
+    std::ofstream(dir / "game.json") << in.rdbuf();
+    std::ofstream(dir / "remote_config.json") << R"({"CausingtInterstitialOn": 45.8,
+        "CausingtInterstitialOffsetMin": 3, "CausingtInterstitialOffsetMax": 60,
+        "CausingtInterstitialShowCount": 2})";
+  }
+  RunResult r = RunSim("--battles 1 --data " + (dir / "game.json").string() + " --data-dir " +
+                       (dir / "store").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream log(LogFilePath(dir / "store"));
+  std::string text((std::istreambuf_iterator<char>(log)), {});
+  EXPECT_NE(text.find("[info] Remote data loaded and ready (last fetch time "), std::string::npos);
+  std::string error;
+  auto store = SqlitePreferenceStore::Open(PreferenceFilePath(dir / "store").string(), &error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->GetInt("CausingtInterstitialOn"), 45);
+  EXPECT_EQ(store->GetInt("CausingtInterstitialShowCount"), 2);
+  store.reset();
+  fs::remove_all(dir);
 }
 
 }  // namespace

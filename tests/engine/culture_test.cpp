@@ -1,6 +1,8 @@
 // Number texts: 15-digit rounding first, then decimal rounding with halves away from zero.
 #include <gtest/gtest.h>
 
+#include "scoped_env.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -159,24 +161,7 @@ TEST(Culture, OnlyLocaleNamesWithALanguageCount) {
     EXPECT_TRUE(Culture::NamesLanguage(name)) << name;
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(Culture, EnvironmentWithoutALanguageGivesTheInvariantCulture) {
   ScopedEnv all("LC_ALL", "C.UTF-8");

@@ -150,6 +150,7 @@ class FlowFixture : public ::testing::Test {
     waves->waveConfig = data().waveConfig;
     gm->waveManager = waves;
     rate = &managers.AddComponent<RateController>();
+    rate->prefs = &prefs;
     gm->rateController = rate;
 
     // The switches are read when the manager wakes, so its store goes in before that.

@@ -257,6 +257,36 @@ std::vector<Broken> BrokenFiles() {
       {"an ad unit of the wrong form",
        [](json& j) { j["scene"]["ads"]["rewardedVideoAdUnit"] = "6A7F3C21D9E0B458"; },
        "scene.ads.rewardedVideoAdUnit: an ad unit is 16 lowercase hexadecimal digits"},
+      {"a fill rate above 1", [](json& j) { j["scene"]["ads"]["network"]["fillRate"] = 1.5; },
+       "scene.ads.network.fillRate: a share from 0 to 1"},
+      {"a negative load time", [](json& j) { j["scene"]["ads"]["network"]["loadSeconds"] = -1.0; },
+       "scene.ads.network.loadSeconds: a time from 0 to 3600 seconds"},
+      {"ads that expire at once",
+       [](json& j) { j["scene"]["ads"]["network"]["expirySeconds"] = 0.0; },
+       "scene.ads.network.expirySeconds: a time above 0, up to 3600 seconds"},
+      {"no ad length", [](json& j) { j["scene"]["ads"]["network"].erase("adSeconds"); },
+       "scene.ads.network.adSeconds: missing field"},
+      {"a time server with an option in its name",
+       [](json& j) { j["scene"]["trustedClock"]["sntpServer"] = "-oProxy pool.ntp.org"; },
+       "scene.trustedClock.sntpServer: a host name or address (letters, digits, '.', '-', ':'), "
+       "or empty for none"},
+      {"port 0", [](json& j) { j["scene"]["trustedClock"]["sntpPort"] = 0; },
+       "scene.trustedClock.sntpPort: a port from 1 to 65535"},
+      {"a long time-server wait",
+       [](json& j) { j["scene"]["trustedClock"]["timeoutSeconds"] = 30.0; },
+       "scene.trustedClock.timeoutSeconds: a timeout above 0, up to 10 seconds"},
+      {"a remote configuration over ftp",
+       [](json& j) { j["scene"]["remoteConfig"]["url"] = "ftp://cfg.example/r.json"; },
+       "scene.remoteConfig.url: an http, https or file URL, or a path beside the data file"},
+      {"no remote configuration", [](json& j) { j["scene"]["remoteConfig"]["url"] = ""; },
+       "scene.remoteConfig.url: needs a reference"},
+      {"a fetch that never times out",
+       [](json& j) { j["scene"]["remoteConfig"]["fetchTimeoutSeconds"] = 0; },
+       "scene.remoteConfig.fetchTimeoutSeconds: a fetch timeout is above 0 and at most 120 "
+       "seconds"},
+      {"checks without a pause", [](json& j) { j["scene"]["internetDetector"]["repeatRate"] = 0; },
+       "scene.internetDetector.repeatRate: the pause between two checks is above 0 and at most "
+       "3600 seconds"},
   };
 }
 

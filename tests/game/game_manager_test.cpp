@@ -202,7 +202,7 @@ TEST_F(GameManagerTest, TheRatingPopupFollowsAWinOnlyWhileThePlayerHasNotRated) 
                        Row{5, false, false, true}, Row{5, true, false, false}}) {
     SCOPED_TRACE(::testing::Message() << "coins " << r.coins << " rated " << r.rated);
     ui->ratingPopup->SetActive(false);
-    rate->user_rated = r.rated;
+    rate->set_user_rated(r.rated);
     dm->coinInGame = r.coins;
     gm->currentGameState = GAME_STATE::IN_BATTLE;
     gm->Win();

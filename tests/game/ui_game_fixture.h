@@ -62,7 +62,7 @@ class UiGameTest : public ::testing::Test {
     data->scene.loadingView.timeLoading = timeLoading;
     RegisterGameLayers(*data);
     scene = std::make_unique<Scene>(7);
-    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, {});
+    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, services);
     auto found = scene->FindObjectsOfType<LoadingView>(true);
     ASSERT_EQ(found.size(), 1u);
     loading = found.front();
@@ -99,6 +99,8 @@ class UiGameTest : public ::testing::Test {
   DailyTaskView& mission() { return *ui().dailyTaskView; }
 
   MemoryPreferenceStore prefs;
+  // What a test hands the scene before Build; none by default (no ads are ever ready).
+  GameServices services;
   std::unique_ptr<GameData> data;
   std::unique_ptr<Scene> scene;
   GameSceneRefs refs;

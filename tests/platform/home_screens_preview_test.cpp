@@ -3,35 +3,14 @@
 // with the mission panel and a coin fly-in, as the SDL backend draws them. Skipped otherwise.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "engine/ui/button.h"
 #include "game/ui/home_screens.h"
-#include "game/ui_game_fixture.h"
-#include "platform/sdl/sdl_screenshot.h"
+#include "platform/ui_preview.h"
 
 namespace gh::ui_test {
 namespace {
 
-class HomeScreensPreview : public UiGameTest {
- protected:
-  void SetUp() override {
-    const char* dir = std::getenv("GRAVELHORN_UI_PREVIEW");
-    if (!dir || !*dir) GTEST_SKIP() << "set GRAVELHORN_UI_PREVIEW to a folder to look";
-    folder = dir;
-    std::filesystem::create_directories(folder);
-  }
-  void Shot(const char* name) {
-    std::string error;
-    const std::string path = (folder / name).string();
-    EXPECT_TRUE(
-        sdl::SaveScreenshotPng(*scene, sdl::TexturesFromMap(GameArt().textures), path, &error))
-        << error;
-  }
-  std::filesystem::path folder;
-};
+class HomeScreensPreview : public UiPreview {};
 
 TEST_F(HomeScreensPreview, WritesTheScreens) {
   Build(1.5f);

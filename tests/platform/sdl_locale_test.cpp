@@ -1,6 +1,8 @@
 // The system language as SDL reads it from the environment, English when it names none.
 #include <gtest/gtest.h>
 
+#include "scoped_env.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,27 +12,7 @@
 namespace gh::sdl {
 namespace {
 
-// Sets a variable for the test's length and puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using gh::testing::ScopedEnv;
 
 TEST(PreferredLocale, ReadsTheSystemLanguageAndFallsBackToEnglish) {
   struct Case {

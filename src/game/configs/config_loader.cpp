@@ -228,6 +228,36 @@ void Read(const Json& j, const std::string& path, SceneSettings& r) {
     JsonObject v(o.Field("ads"), o.PathOf("ads"));
     v.Get("AdSdkKey", r.ads.AdSdkKey);
     v.Get("rewardedVideoAdUnit", r.ads.rewardedVideoAdUnit);
+    JsonObject n(v.Field("network"), v.PathOf("network"));
+    n.Get("initDelaySeconds", r.ads.network.initDelaySeconds);
+    n.Get("fillRate", r.ads.network.fillRate);
+    n.Get("loadSeconds", r.ads.network.loadSeconds);
+    n.Get("adSeconds", r.ads.network.adSeconds);
+    n.Get("expirySeconds", r.ads.network.expirySeconds);
+    n.Finish();
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("trustedClock"), o.PathOf("trustedClock"));
+    v.Get("sntpServer", r.trustedClock.sntpServer);
+    v.Get("sntpPort", r.trustedClock.sntpPort);
+    v.Get("timeoutSeconds", r.trustedClock.timeoutSeconds);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("internetDetector"), o.PathOf("internetDetector"));
+    v.Get("repeatRate", r.internetDetector.repeatRate);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("remoteConfig"), o.PathOf("remoteConfig"));
+    v.Get("url", r.remoteConfig.url);
+    v.Get("fetchTimeoutSeconds", r.remoteConfig.fetchTimeoutSeconds);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("review"), o.PathOf("review"));
+    v.Get("storePageUrl", r.review.storePageUrl);
     v.Finish();
   }
   o.Finish();

@@ -394,6 +394,55 @@ void CheckIcons(const IconConfig& i) {
   NeedReference(i.foodIcon, "iconConfig.foodIcon");
 }
 
+// The local ad network's times are seconds of play; an hour is far beyond any use.
+void CheckAdNetwork(const LocalAdNetworkSettings& n) {
+  const std::string path = "scene.ads.network.";
+  auto seconds = [&](double v, const char* field, bool zeroAllowed) {
+    if (!(v >= 0 && v <= 3600) || (!zeroAllowed && v == 0))
+      ThrowConfigError(path + field, zeroAllowed ? "a time from 0 to 3600 seconds"
+                                                 : "a time above 0, up to 3600 seconds");
+  };
+  seconds(n.initDelaySeconds, "initDelaySeconds", true);
+  if (!(n.fillRate >= 0 && n.fillRate <= 1))
+    ThrowConfigError(path + "fillRate", "a share from 0 to 1");
+  seconds(n.loadSeconds, "loadSeconds", true);
+  seconds(n.adSeconds, "adSeconds", true);
+  seconds(n.expirySeconds, "expirySeconds", false);
+}
+
+void CheckTrustedClock(const TrustedClockSettings& c) {
+  // A host name or an address, nothing a resolver would read as something else.
+  const bool hostChars = std::all_of(c.sntpServer.begin(), c.sntpServer.end(), [](char ch) {
+    return std::isalnum(uint8_t(ch)) || ch == '.' || ch == '-' || ch == ':';
+  });
+  if (!hostChars || c.sntpServer.size() > 253 || c.sntpServer.starts_with('-'))
+    ThrowConfigError("scene.trustedClock.sntpServer",
+                     "a host name or address (letters, digits, '.', '-', ':'), or empty for none");
+  if (c.sntpPort < 1 || c.sntpPort > 65535)
+    ThrowConfigError("scene.trustedClock.sntpPort", "a port from 1 to 65535");
+  if (!(c.timeoutSeconds > 0 && c.timeoutSeconds <= 10))
+    ThrowConfigError("scene.trustedClock.timeoutSeconds", "a timeout above 0, up to 10 seconds");
+}
+
+void CheckOnlineServices(const SceneSettings& s) {
+  if (!(s.internetDetector.repeatRate > 0 && s.internetDetector.repeatRate <= 3600))
+    ThrowConfigError("scene.internetDetector.repeatRate",
+                     "the pause between two checks is above 0 and at most 3600 seconds");
+  const std::string& url = s.remoteConfig.url;
+  NeedReference(url, "scene.remoteConfig.url");
+  const auto scheme = url.find("://");
+  if (scheme != std::string::npos) {
+    const std::string name = url.substr(0, scheme);
+    if (name != "http" && name != "https" && name != "file")
+      ThrowConfigError("scene.remoteConfig.url",
+                       "an http, https or file URL, or a path beside the data file");
+  }
+  const double timeout = s.remoteConfig.fetchTimeoutSeconds;
+  if (!(timeout > 0 && timeout <= 120))
+    ThrowConfigError("scene.remoteConfig.fetchTimeoutSeconds",
+                     "a fetch timeout is above 0 and at most 120 seconds");
+}
+
 void CheckScene(const SceneSettings& s) {
   if (!(s.loadingView.timeLoading >= 0))
     ThrowConfigError("scene.loadingView.timeLoading", "a loading time is 0 or more");
@@ -419,6 +468,9 @@ void CheckScene(const SceneSettings& s) {
   if (unit.size() != 16 || !hex)
     ThrowConfigError("scene.ads.rewardedVideoAdUnit",
                      "an ad unit is 16 lowercase hexadecimal digits");
+  CheckAdNetwork(s.ads.network);
+  CheckTrustedClock(s.trustedClock);
+  CheckOnlineServices(s);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Values that scene objects other than the records carry: the loading time, the free-ad
-// counter, the music, the outside links and the ad service's identifiers.
+// counter, the music, the outside links, the ad service's identifiers and its local network, the
+// trusted clock's time server, the connectivity watch, the remote configuration and the review.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "game/configs/asset_ref.h"
+#include "platform/services/desktop_trusted_clock.h"
+#include "platform/services/local_ad_network.h"
 
 namespace gh {
 
@@ -38,9 +41,25 @@ struct RateControllerSettings {
   std::string developerPageUrl;
 };
 
+struct InternetDetectorSettings {
+  float repeatRate = 1.0f;  // seconds of real time between two checks
+};
+
+// Where the remote configuration document lives: an http, https or file URL, or a path relative
+// to the data file's folder.
+struct RemoteConfigSettings {
+  std::string url;
+  double fetchTimeoutSeconds = 10;
+};
+
+struct ReviewSettings {
+  std::string storePageUrl;  // the page the review opens; empty: no review on this platform
+};
+
 struct AdsSettings {
   std::string AdSdkKey;             // 86 letters, digits and underscores
   std::string rewardedVideoAdUnit;  // 16 lowercase hexadecimal digits
+  LocalAdNetworkSettings network;   // the desktop's ad network
 };
 
 struct SceneSettings {
@@ -50,6 +69,10 @@ struct SceneSettings {
   SettingViewSettings settingView;
   RateControllerSettings rateController;
   AdsSettings ads;
+  TrustedClockSettings trustedClock;
+  InternetDetectorSettings internetDetector;
+  RemoteConfigSettings remoteConfig;
+  ReviewSettings review;
 };
 
 }  // namespace gh

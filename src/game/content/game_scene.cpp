@@ -18,17 +18,27 @@
 #include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/free_ads_timer.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/internet_detector.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
+#include "game/managers/remote_config_control.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
+#include "game/ui/clipboard_notice.h"
 #include "game/ui/home_screens.h"
+#include "game/ui/local_ad_overlay.h"
 #include "game/ui/no_ads_overlay.h"
+#include "game/ui/no_internet_overlay.h"
+#include "game/ui/rating_popup.h"
+#include "game/ui/shop_view.h"
+#include "game/ui/shop_view_layout.h"
 #include "game/ui/save_notice.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
+#include "platform/services/share_intent.h"
 
 namespace gh {
 
@@ -38,6 +48,63 @@ template <class T>
 T& AddChild(GameObject& parent, const char* name) {
   GameObject& o = parent.scene().CreateObject(name, &parent.transform());
   return o.AddComponent<T>();
+}
+
+// The free-ad counter with its scene values; the shop's two labels follow its events.
+FreeAdsTimer& AddFreeAdsTimer(GameObject& managers, const SceneSettings& settings,
+                              PreferenceStore& prefs, TrustedClock* clock, ShopView& shop) {
+  auto& timer = AddChild<FreeAdsTimer>(managers, "FreeAdsTimer");
+  timer.DefaultFreeAds = settings.freeAdsTimer.DefaultFreeAds;
+  timer.MinutesToRecover = settings.freeAdsTimer.MinutesToRecover;
+  timer.CustomFullLivesText = settings.freeAdsTimer.CustomFullLivesText;
+  timer.SimpleHourFormat = settings.freeAdsTimer.SimpleHourFormat;
+  timer.prefs = &prefs;
+  timer.clock = clock;
+  timer.OnLivesChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTxt));
+  timer.OnRecoveryTimeChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTimerTxt));
+  return timer;
+}
+
+Ads& AddAds(GameObject& managers, const AdsSettings& settings, const GameServices& services) {
+  Ads::AdSdkKey = settings.AdSdkKey;
+  Ads::rewardedVideoAdUnit = settings.rewardedVideoAdUnit;
+  auto& ads = AddChild<Ads>(managers, "Ads");
+  ads.adService = services.ads;
+  ads.analytics = services.analytics;
+  ads.clock = services.clock;
+  return ads;
+}
+
+// The rating controller, the remote configuration and the connectivity watch, with their popup,
+// notice and overlay.
+void BuildOnlineParts(GameObject& root, GameObject& managers, UIManager& ui, const GameData& data,
+                      PreferenceStore& prefs, const Assets& assets, const OnlineServices& services,
+                      GameSceneRefs& refs) {
+  auto& rate = *refs.rateController;
+  rate.prefs = &prefs;
+  rate.reviewClient = services.review;
+  rate.shareIntent = services.share;
+  rate.links = services.links;
+  rate.language = services.language;
+  rate.gameStoreUrl = data.scene.rateController.gameStoreUrl;
+  rate.developerPageUrl = data.scene.rateController.developerPageUrl;
+  ui.ratingPopup = &BuildRatingPopup(root, assets, rate);
+  refs.clipboardNotice = &BuildClipboardNotice(root, assets);
+  if (services.share)
+    services.share->SetOnShared([notice = Ref<ClipboardNotice>(refs.clipboardNotice)] {
+      if (ClipboardNotice* n = notice.get()) n->Show();
+    });
+
+  auto& remote = AddChild<RemoteConfigControl>(managers, "RemoteConfigControl");
+  remote.prefs = &prefs;
+  remote.service = services.remoteConfig;
+  refs.remoteConfig = &remote;
+
+  auto& watch = AddChild<InternetDetector>(managers, "InternetDetector");
+  watch.repeatRate = data.scene.internetDetector.repeatRate;
+  watch.NoInternetUI = &BuildNoInternetOverlay(root, assets);
+  watch.reachability = services.reachability;
+  refs.internetDetector = &watch;
 }
 
 }  // namespace
@@ -91,6 +158,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  refs.waveManager = &waves;
 
                  auto& rate = AddChild<RateController>(managers, "RateController");
+                 refs.rateController = &rate;
 
                  GameObject& canvas = scene.CreateObject("Canvas", &root.transform());
                  canvas.AddComponent<RectTransform>();
@@ -103,6 +171,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  BuildBattleView(*ui.battleView, assets);
                  ui.dailyTaskView = &AddHiddenView<DailyTaskView>(canvas, "DailyTaskView");
                  BuildDailyTaskView(*ui.dailyTaskView, assets);
+                 ui.shopView = &AddHiddenView<ShopView>(canvas, "ShopView");
+                 BuildShopView(*ui.shopView, assets);
                  ui.bottomView = &AddHiddenView<BottomView>(canvas, "BottomView");
                  ui.topView = &AddHiddenView<TopView>(canvas, "TopView");
                  BuildTopView(*ui.topView, assets);
@@ -111,7 +181,10 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  BuildBattleRewardView(*ui.battleRewardView, assets);
                  ui.NoAdsAvailableUI = &BuildNoAdsOverlay(root, assets);
                  refs.saveNotice = &BuildSaveNotice(root, assets, prefs);
-                 AddChild<Ads>(managers, "Ads");
+                 if (services.localAdNetwork)
+                   refs.adOverlay = &BuildLocalAdOverlay(root, assets, *services.localAdNetwork);
+                 BuildOnlineParts(root, managers, ui, data, prefs, assets, services.online, refs);
+                 refs.ads = &AddAds(managers, data.scene.ads, services);
                  refs.uiManager = &ui;
                  TopView* top = ui.topView;
                  refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });
@@ -127,6 +200,9 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  gm.attribution = services.attribution;
                  gm.haptics = services.haptics;
                  refs.gameManager = &gm;
+                 // After the game manager, through which the shop reaches it when it wakes.
+                 gm.freeAdsTimer = refs.freeAdsTimer =
+                     &AddFreeAdsTimer(managers, data.scene, prefs, services.clock, *ui.shopView);
 
                  refs.loadingView =
                      &BuildLoadingView(root, assets, data.scene.loadingView.timeLoading);

@@ -144,6 +144,27 @@ void Disc(Pen& p) {
   p.Circle({0, 0}, 62, Color::White(), std::nullopt);
 }
 
+void Star(Pen& p) {
+  p.Poly(content::StarPoints({0, -4}, 62, 27, 5), Grad{{0, 58}, {0, -60}, Hex(0xfff3a0), kGold},
+         Stroke{Hex(0x8a5a06), 5});
+  p.Ellipse({-16, 22}, {12, 6}, Color(1, 1, 1, 0.6f), std::nullopt, 30);
+}
+
+// Three arcs of a wireless sign above a dot, struck through in red.
+void NoSignal(Pen& p) {
+  const Color grey = Hex(0xc9d2e0);
+  for (float r : {24.0f, 48.0f, 72.0f}) {
+    std::vector<Vec2> arc;
+    for (int i = 0; i <= 12; ++i) {
+      const float a = (45 + 90 * float(i) / 12) * 3.14159265f / 180;
+      arc.push_back({r * std::cos(a), -46 + r * std::sin(a)});
+    }
+    p.InkedPath(arc, 13, grey);
+  }
+  p.Circle({0, -46}, 10, grey);
+  p.InkedLine({-50, 42}, {50, -58}, 14, Hex(0xff4a3a));
+}
+
 // A gloved hand pointing down; drawn pointing up and turned, its fingertip at the bottom middle.
 void Pointer(Pen& pen) {
   Pen p = pen.Turned(180);
@@ -172,6 +193,8 @@ void AddIcons(SpriteBook& book) {
   AddCentred(book, kClose, square, Close);
   AddCentred(book, kSwords, square, Swords);
   AddCentred(book, kDisc, square, Disc);
+  AddCentred(book, kStar, square, Star);
+  AddCentred(book, kNoSignal, square, NoSignal);
   AddCentred(book, kPointer, {kIcon, kIcon * 1.25f}, Pointer);
   AddCentred(book, kArrow, square, Arrow);
 }

@@ -1,6 +1,7 @@
 // The interface's own pictures, drawn with the art kit at start-up: rounded panels and buttons
 // (white shapes that an image's colour or a button's state tint colours), the coin, gem and food
-// icons, the tutorial pointer and arrow, a close mark, crossed swords and a plain disc.
+// icons, the tutorial pointer and arrow, a close mark, crossed swords, a plain disc, a rating star
+// and a no-network sign.
 //
 // Interface images stretch their sprite over their rectangle, so a rounded shape keeps round
 // corners only near its own proportions: panels and buttons come in several widths-to-heights,
@@ -29,6 +30,8 @@ inline constexpr const char* kFood = "ui.food";
 inline constexpr const char* kClose = "ui.close";
 inline constexpr const char* kSwords = "ui.swords";
 inline constexpr const char* kDisc = "ui.disc";  // white, for tinted round badges
+inline constexpr const char* kStar = "ui.star";
+inline constexpr const char* kNoSignal = "ui.no_signal";  // a struck-through network sign
 // The tutorial pointers point down, their tip at the bottom middle of the picture; the hand is
 // 4:5 (width to height), the arrow 1:1.
 inline constexpr const char* kPointer = "ui.pointer";

@@ -11,6 +11,7 @@ struct BattleStats {
   int64_t enemiesKilled = 0;
   int64_t wins = 0;  // battles that ended with the enemy base's fall
   int64_t losses = 0;
+  int64_t gemsFromAds = 0;  // paid by the shop's free ads
 };
 
 }  // namespace gh

@@ -24,7 +24,7 @@ GameManager* GameManager::instance = nullptr;
 
 namespace {
 bool RatingDone(const RateController* rc) {
-  return rc && rc->user_rated;
+  return rc && rc->user_rated();
 }
 }  // namespace
 

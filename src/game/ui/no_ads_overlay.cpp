@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
+#include "game/ui/overlay_canvas.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/ui_kit.h"
 
@@ -25,12 +26,7 @@ constexpr Vec2 kCardSize{840, 560};
 }  // namespace
 
 GameObject& BuildNoAdsOverlay(GameObject& parent, const Assets& assets) {
-  GameObject& overlay = parent.scene().CreateObject("NoAdsAvailableUI", &parent.transform());
-  overlay.AddComponent<RectTransform>();
-  auto& canvas = overlay.AddComponent<Canvas>();
-  canvas.sortingOrder = kOverlayCanvasOrder;
-  canvas.Drive();
-  Plain(overlay, "Shade", {}, kShade).gameObject().GetComponent<RectTransform>()->Stretch();
+  GameObject& overlay = OverlayCanvas(parent, "NoAdsAvailableUI", kOverlayCanvasOrder, kShade);
 
   GameObject& card = RoundedCard(assets, overlay, "Card", {.size = kCardSize, .pos = {0, 40}});
   Text& message =

@@ -1,5 +1,9 @@
 #include "platform/services/analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 
 namespace gh {
@@ -24,7 +28,49 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-JsonLinesEventLog::JsonLinesEventLog(const std::string& path) : out_(path, std::ios::app) {}
+const char* AnalyticsDependencyStatusName(AnalyticsDependencyStatus status) {
+  switch (status) {
+    case AnalyticsDependencyStatus::Available:
+      return "Available";
+    case AnalyticsDependencyStatus::NoDataDirectory:
+      return "NoDataDirectory";
+    case AnalyticsDependencyStatus::NotWritable:
+      return "NotWritable";
+    case AnalyticsDependencyStatus::NotAFile:
+      return "NotAFile";
+    case AnalyticsDependencyStatus::Unknown:
+      break;
+  }
+  return "Unknown";
+}
+
+AnalyticsDependencyStatus CheckAppendable(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    return AnalyticsDependencyStatus::Available;
+  }
+  switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+      return AnalyticsDependencyStatus::NoDataDirectory;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return AnalyticsDependencyStatus::NotWritable;
+    case EISDIR:
+      return AnalyticsDependencyStatus::NotAFile;
+    default:
+      return AnalyticsDependencyStatus::Unknown;
+  }
+}
+
+JsonLinesEventLog::JsonLinesEventLog(const std::string& path)
+    : path_(path), out_(path, std::ios::app) {}
+
+std::shared_future<AnalyticsDependencyStatus> JsonLinesEventLog::CheckDependenciesAsync() {
+  return std::async(std::launch::async, [path = path_] { return CheckAppendable(path); }).share();
+}
 
 void JsonLinesEventLog::Write(const char* kind, const std::string& name, const std::string* value) {
   if (!out_) return;
