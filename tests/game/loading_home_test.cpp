@@ -68,6 +68,15 @@ TEST_F(LoadingAndHome, TwoSecondsInHalfSecondFramesLoadFromTheFourthFrameUntilTh
   EXPECT_EQ(mission().canvasGroup->alpha, 1);
 }
 
+// The blood splashes the pool makes at start are the data file's number.
+TEST_F(LoadingAndHome, ThePoolStartsWithTheDataFilesNumberOfSplashes) {
+  for (int32_t splashes : {0, 3, 11}) {
+    editData = [splashes](GameData& d) { d.scene.poolManager.initAmount = splashes; };
+    Boot();
+    EXPECT_EQ(refs.poolManager->bloodVfxPools.size(), size_t(splashes));
+  }
+}
+
 TEST_F(LoadingAndHome, NoLoadingTimeOpensTheGameInTheFirstFrame) {
   Build(0);
   EXPECT_EQ(refs.poolManager->mapObj.get(), nullptr);

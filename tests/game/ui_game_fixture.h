@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/game_object.h"
@@ -60,6 +61,7 @@ class UiGameTest : public ::testing::Test {
     ASSERT_TRUE(load) << load.error;
     data = std::make_unique<GameData>(*load.data);
     data->scene.loadingView.timeLoading = timeLoading;
+    if (editData) editData(*data);
     RegisterGameLayers(*data);
     scene = std::make_unique<Scene>(7);
     refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, services);
@@ -101,6 +103,8 @@ class UiGameTest : public ::testing::Test {
   MemoryPreferenceStore prefs;
   // What a test hands the scene before Build; none by default (no ads are ever ready).
   GameServices services;
+  // A change to the real data before the scene is built from it.
+  std::function<void(GameData&)> editData;
   std::unique_ptr<GameData> data;
   std::unique_ptr<Scene> scene;
   GameSceneRefs refs;

@@ -18,6 +18,7 @@
 #include "game/configs/sfx_config.h"
 #include "game/configs/stage_config.h"
 #include "game/configs/unit_config.h"
+#include "game/configs/unit_template_config.h"
 #include "game/configs/wave_data.h"
 
 namespace gh {
@@ -28,6 +29,8 @@ struct GameData {
   std::vector<std::string> layers;
   // Every unit kind by its id; ages refer to them, one kind may serve several ages and sides.
   std::map<std::string, std::shared_ptr<const UnitConfig>> unitConfigs;
+  // What each unit kind's template sets, under the same ids.
+  std::map<std::string, UnitTemplateConfig> unitTemplates;
 
   // The progress store's editor values.
   std::vector<StageConfig> stageConfig;

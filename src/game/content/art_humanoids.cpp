@@ -726,9 +726,6 @@ UnitLook DrawHumanoid(const UnitKind& kind, SpriteBook& book) {
   look.width = 0.34f * k * g;
   look.colliderRadius = 0.24f * k * std::sqrt(g);
   look.colliderOffset = {0, 0.45f * k};
-  look.attackDistance = 0.5f + 0.12f * (k - 1) * 4;
-  look.trackingDistance = 0.9f + 0.2f * (k - 1) * 4;
-  look.fireTrigger = weapon.ranged ? 0.35f : (k > 1.05f ? 0.38f : 0.3f);
   look.attackAnimation = k > 1.05f ? 0.7f : 0.6f;
   const float hipX = 0.0f, hipY = 0.40f * k;
   look.parts = {

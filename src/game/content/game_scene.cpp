@@ -32,9 +32,9 @@
 #include "game/ui/no_ads_overlay.h"
 #include "game/ui/no_internet_overlay.h"
 #include "game/ui/rating_popup.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/shop_view.h"
 #include "game/ui/shop_view_layout.h"
-#include "game/ui/save_notice.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/view_factory.h"
 #include "game/ui/views.h"
@@ -148,7 +148,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  auto& pool = AddChild<PoolManager>(managers, "PoolManager");
                  GameObject& poolParent = scene.CreateObject("BloodPool", &pool.transform());
                  pool.poolParent = poolParent.transform();
-                 pool.initAmount = 8;
+                 pool.initAmount = data.scene.poolManager.initAmount;
                  pool.bloodVfxPrefab = assets.Template(kBloodVfxTemplate);
                  refs.poolManager = &pool;
                  AddChild<HpNumberLayout>(managers, "HpNumberLayout").pool = &pool;
