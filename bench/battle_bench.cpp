@@ -8,12 +8,12 @@
 #include "engine/log.h"
 #include "engine/memory_preference_store.h"
 #include "game/configs/config_loader.h"
-#include "game/configs/wave_manager.h"
 #include "game/content/assets.h"
 #include "game/controllers/unit_controller.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
+#include "game/managers/wave_manager.h"
 
 namespace gh {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/configs/wave_manager.h"
 #include "game/controllers/tower_controller.h"
 #include "game/managers/pool_manager.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/home_screens.h"
 #include "ui_game_fixture.h"
 

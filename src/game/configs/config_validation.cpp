@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "game/configs/preference_keys.h"
-#include "game/ui/battle_view_layout.h"
 
 namespace gh {
 namespace {

@@ -11,7 +11,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/configs/game_data.h"
-#include "game/configs/wave_manager.h"
 #include "game/content/assets.h"
 #include "game/content/camera_framing.h"
 #include "game/controllers/hp_number_layout.h"
@@ -24,6 +23,7 @@
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
 #include "game/managers/remote_config_control.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
 #include "game/ui/clipboard_notice.h"
@@ -186,8 +186,6 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
                  BuildOnlineParts(root, managers, ui, data, prefs, assets, services.online, refs);
                  refs.ads = &AddAds(managers, data.scene.ads, services);
                  refs.uiManager = &ui;
-                 TopView* top = ui.topView;
-                 refs.dataManager->SetTopBar([top] { return static_cast<ITopBar*>(top); });
 
                  auto& gm = AddChild<GameManager>(managers, "GameManager");
                  gm.dataManager = refs.dataManager;
