@@ -136,8 +136,10 @@ TEST_F(DataManagerTest, EachHookAdvancesTheCurrentMissionOnlyWhenItIsTheHooksOwn
                                       << ", kind " << int(c.kind) << ", slot " << c.slot);
     EXPECT_EQ(mission.GetTaskProgress(), c.progress);
     EXPECT_EQ(panel.refreshes, c.progress > 0 ? 1 : 0);
-    for (const DailyTaskItem& other : d.currentDailyTaskList)
-      if (&other != &mission) EXPECT_EQ(other.GetTaskProgress(), 0) << other.taskID;
+    for (const DailyTaskItem& other : d.currentDailyTaskList) {
+      if (&other == &mission) continue;
+      EXPECT_EQ(other.GetTaskProgress(), 0) << other.taskID;
+    }
   }
 }
 

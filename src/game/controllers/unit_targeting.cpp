@@ -4,9 +4,9 @@
 
 #include "engine/collider.h"
 #include "engine/log.h"
-#include "engine/render/animator.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/projectile.h"
 #include "game/controllers/unit_controller.h"
 #include "game/managers/current.h"
