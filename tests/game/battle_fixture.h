@@ -90,25 +90,22 @@ struct UnitShape {
 class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() {
-    NameLayers();
+    NameLayers(scene.layers());
     BuildData();
     BuildTemplates();
     BuildManagers();
     scene.Frame(0);  // the managers' start steps (the pool fills its lists)
   }
 
-  ~BattleFixture() override { LayerMask::ResetLayerNames(); }
-
   // --- the hand-made configuration -------------------------------------------------------------
 
-  static void NameLayers() {
-    LayerMask::ResetLayerNames();  // whatever an earlier test in this process left
-    LayerMask::SetLayerName(kWarriorLayer, "Warrior");
-    LayerMask::SetLayerName(kEnemyLayer, "Enemy");
-    LayerMask::SetLayerName(kBaseWarriorLayer, "Base_Warrior");
-    LayerMask::SetLayerName(kBaseEnemyLayer, "Base_Enemy");
-    LayerMask::SetLayerName(kBaseColliderLayer, "BaseCollider");
-    LayerMask::SetLayerName(kProjectileLayer, "Projectile");
+  static void NameLayers(LayerNames& names) {
+    names.SetLayerName(kWarriorLayer, "Warrior");
+    names.SetLayerName(kEnemyLayer, "Enemy");
+    names.SetLayerName(kBaseWarriorLayer, "Base_Warrior");
+    names.SetLayerName(kBaseEnemyLayer, "Base_Enemy");
+    names.SetLayerName(kBaseColliderLayer, "BaseCollider");
+    names.SetLayerName(kProjectileLayer, "Projectile");
   }
 
   static StageConfig Age(double enemyBaseHealth, double playerBaseHealth, double coin0,

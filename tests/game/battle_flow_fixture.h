@@ -111,7 +111,7 @@ class FlowFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 64;
 
   FlowFixture() {
-    testing::NameDataLayers(data());
+    NameGameLayers(scene, data());
     BuildCamera();
     BuildManagers();
     BuildViews();
@@ -120,7 +120,6 @@ class FlowFixture : public ::testing::Test {
     log.dm = dm;
     scene.Frame(0);  // start steps: the pool fills itself
   }
-  ~FlowFixture() override { LayerMask::ResetLayerNames(); }
 
   static const GameData& data() { return testing::BuiltContent().data(); }
   static const Assets& assets() { return testing::BuiltContent().assets; }

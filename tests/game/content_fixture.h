@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "engine/layers.h"
 #include "game/content/assets.h"
 #include "game/content/content.h"
 #include "real_game_data.h"
@@ -17,13 +16,6 @@ struct Built {
   ContentTextures textures;
   const GameData& data() const { return *RealGameData().data; }
 };
-
-// The data's layers named as the game names them at start-up.
-inline void NameDataLayers(const GameData& data) {
-  LayerMask::ResetLayerNames();
-  for (size_t i = 0; i < data.layers.size(); ++i)
-    if (!data.layers[i].empty()) LayerMask::SetLayerName(int(i), data.layers[i]);
-}
 
 inline const Built& BuiltContent() {
   static const std::unique_ptr<Built> built = [] {

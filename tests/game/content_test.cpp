@@ -419,12 +419,9 @@ class Touches : public Behaviour {
 // map's bounds, while units pass through each other.
 TEST(ContentTest, ShotsTouchUnitsBasesAndBoundsWhileUnitsPass) {
   const GameData& d = Data();
-  testing::NameDataLayers(d);
-  struct Restore {
-    ~Restore() { LayerMask::ResetLayerNames(); }  // the layer table is shared by every test
-  } restore;
   const auto& assets = BuiltContent().assets;
   Scene scene;
+  NameGameLayers(scene, d);
   IgnoreUnitContacts(d, scene.physics());
   auto place = [&](const std::string& id, Vec3 at) -> GameObject& {
     GameObject& o = scene.Instantiate(*assets.Template(id));

@@ -13,7 +13,6 @@
 #include "engine/memory_preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
-#include "game/ui/view_factory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -30,6 +29,7 @@
 #include "game/ui/no_ads_overlay.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/unit_game_view.h"
+#include "game/ui/view_factory.h"
 #include "game/ui/views.h"
 
 namespace gh::ui_test {
@@ -45,14 +45,13 @@ class CountingDailyTaskView : public DailyTaskView {
 class UiBattleFixture : public ::testing::Test {
  protected:
   UiBattleFixture() {
-    testing::NameDataLayers(data());
+    NameGameLayers(scene, data());
     BuildManagers();
     BuildInterface();
     dm->LoadData();
     dm->InitData();
     scene.Frame(0);  // start steps
   }
-  ~UiBattleFixture() override { LayerMask::ResetLayerNames(); }
 
   static const GameData& data() { return testing::BuiltContent().data(); }
   static const Assets& assets() { return testing::BuiltContent().assets; }

@@ -40,7 +40,6 @@ inline const SharedArt& GameArt() {
       ADD_FAILURE() << load.error;
       return a;
     }
-    RegisterGameLayers(*load.data);
     BuildContent(*load.data, kDefaultPixelScale, a->assets, a->textures);
     ui_art::BuildUiArt(1, a->assets, a->textures);
     return a;
@@ -62,7 +61,6 @@ class UiGameTest : public ::testing::Test {
     data = std::make_unique<GameData>(*load.data);
     data->scene.loadingView.timeLoading = timeLoading;
     if (editData) editData(*data);
-    RegisterGameLayers(*data);
     scene = std::make_unique<Scene>(7);
     refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, services);
     auto found = scene->FindObjectsOfType<LoadingView>(true);

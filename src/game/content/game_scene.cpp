@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/game_object.h"
-#include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
@@ -109,15 +108,15 @@ void BuildOnlineParts(GameObject& root, GameObject& managers, UIManager& ui, con
 
 }  // namespace
 
-void RegisterGameLayers(const GameData& data) {
-  LayerMask::ResetLayerNames();
+void NameGameLayers(Scene& scene, const GameData& data) {
   for (size_t i = 0; i < data.layers.size(); ++i)
-    if (!data.layers[i].empty()) LayerMask::SetLayerName(int(i), data.layers[i]);
+    if (!data.layers[i].empty()) scene.layers().SetLayerName(int(i), data.layers[i]);
 }
 
 GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
                              const Assets& assets, const GameServices& services) {
   GameSceneRefs refs;
+  NameGameLayers(scene, data);
 
   Prefab world{"Scene", [&](GameObject& root) {
                  GameObject& camObj = scene.CreateObject("Main Camera", &root.transform());

@@ -84,11 +84,11 @@ struct GameSceneRefs {
   ClipboardNotice* clipboardNotice = nullptr;
 };
 
-// Names the physics layers as the data lists them; before any template is built.
-void RegisterGameLayers(const GameData& data);
+// Names the scene's physics layers as the data lists them.
+void NameGameLayers(Scene& scene, const GameData& data);
 
-// Builds the scene's objects. `data`, `prefs`, `assets`
-// and the services must outlive the scene.
+// Builds the scene's objects, after naming its physics layers. `data`, `prefs`, `assets` and the
+// services must outlive the scene.
 GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
                              const Assets& assets, const GameServices& services);
 

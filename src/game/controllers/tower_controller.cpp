@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
-#include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -29,7 +28,7 @@ constexpr float kSlideDistance = 3.0f;
 constexpr float kSlideSeconds = 2.0f;
 
 void SetLayerByName(GameObject& object, const char* name) {
-  const int layer = LayerMask::NameToLayer(name);
+  const int layer = object.scene().layers().NameToLayer(name);
   if (layer < 0) {
     Log::Error(std::string("base: no physics layer named \"") + name + "\"");
     return;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/rigidbody.h"
@@ -28,7 +27,7 @@ namespace {
 constexpr double kFirstUnitHpBonus = double(1.025f);
 
 void SetLayerByName(GameObject& object, const char* name) {
-  const int layer = LayerMask::NameToLayer(name);
+  const int layer = object.scene().layers().NameToLayer(name);
   if (layer < 0) {
     Log::Error(std::string("unit: no physics layer named \"") + name + "\"");
     return;
