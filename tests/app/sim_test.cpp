@@ -15,9 +15,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/data_dir_lock.h"
 #include "engine/data_dir.h"
+#include "engine/data_dir_lock.h"
 #include "engine/sqlite_preference_store.h"
+#include "pinned_figures.h"
 
 namespace gh {
 namespace {
@@ -59,20 +60,23 @@ fs::path FreshDir(const std::string& name) {
   return dir;
 }
 
-TEST(Sim, FiveBattlesEndWithUnitsSpawnedAndEnemiesKilledTheSameWayTwice) {
+// The fixed run prints the pinned figures (pinned_figures.h says when and how to update them),
+// and a second run prints every figure the same, wall time aside.
+TEST(Sim, TheFixedRunPrintsThePinnedFiguresEveryTime) {
+  const nlohmann::json pinned = nlohmann::json::parse(testing::kPinnedRunFigures);
   std::string figures[2];
   for (int run = 0; run < 2; ++run) {
-    fs::path dir = FreshDir("five" + std::to_string(run));
-    RunResult r = RunSim("--battles 5 --seed 1 --data-dir " + dir.string());
+    fs::path dir = FreshDir("pinned" + std::to_string(run));
+    RunResult r = RunSim(std::string(testing::kPinnedRunArguments) + " --data-dir " + dir.string());
+    fs::remove_all(dir);
     ASSERT_EQ(r.status, 0) << r.out;
     nlohmann::json j = LastLine(r.out);
-    EXPECT_EQ(j["battles"], 5);
-    EXPECT_EQ(j["wins"].get<int>() + j["losses"].get<int>(), 5);
-    EXPECT_GT(j["units_spawned"].get<int>(), 0);
-    EXPECT_GT(j["enemies_killed"].get<int>(), 0);
+    for (const auto& [figure, value] : pinned.items()) {
+      ASSERT_TRUE(j.contains(figure)) << figure << " is not among the figures";
+      EXPECT_EQ(j[figure], value) << figure;
+    }
     j.erase("wall_seconds");
     figures[run] = j.dump();
-    fs::remove_all(dir);
   }
   EXPECT_EQ(figures[0], figures[1]);
 }
