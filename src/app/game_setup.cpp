@@ -17,12 +17,12 @@ std::string DefaultDataFile() {
   return "data/game.json";
 }
 
-int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options) {
+int HandleCommandLine(const CliProgram& cli, int argc, char** argv, CliOptions& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseCli(cli, args, error);
   if (!parsed) {
-    std::fprintf(stderr, "%s: %s\n", cli.program, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", cli.name, error.c_str());
     return kExitBadUsage;
   }
   options = *parsed;

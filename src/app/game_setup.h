@@ -41,6 +41,6 @@ int FinalFlush(PreferenceStore& prefs, const char* program);
 
 // Parses the command line, printing usage or the error; returns the status to exit with, or -1
 // to go on.
-int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options);
+int HandleCommandLine(const CliProgram& cli, int argc, char** argv, CliOptions& options);
 
 }  // namespace gh

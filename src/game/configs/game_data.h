@@ -24,7 +24,7 @@
 namespace gh {
 
 struct GameData {
-  // The names of the physics layers by number, for the engine's layer table; masks in the data
+  // The names of the physics layers by number, for each scene's layer table; masks in the data
   // name them.
   std::vector<std::string> layers;
   // Every unit kind by its id; ages refer to them, one kind may serve several ages and sides.
@@ -32,7 +32,7 @@ struct GameData {
   // What each unit kind's template sets, under the same ids.
   std::map<std::string, UnitTemplateConfig> unitTemplates;
 
-  // The progress store's editor values.
+  // The records the progress store holds, as the data file gives them.
   std::vector<StageConfig> stageConfig;
   GameConfig gameConfig;
   SfxConfig soundConfig;

@@ -1,5 +1,6 @@
-// The game's one scene: the camera, every manager and view, wired together the way the editor
-// wired the original. Built once at start-up, headless or with a window alike.
+// The game's one scene: the camera, every manager, view, popup and overlay, with the references
+// between them set and the data file's values filled in. Built once at start-up, headless or with
+// a window alike.
 #pragma once
 
 #include "engine/ref.h"
