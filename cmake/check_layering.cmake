@@ -3,7 +3,7 @@
 # A broken rule fails the build, naming every offending line.
 #
 #   src/engine              the engine: nothing of the game, the platforms or the programs
-#   src/platform/services   the phone services' desktop forms: the engine only
+#   src/platform/services   the platform services in their desktop form: the engine only
 #   src/game                the game: no SDL, nothing of the programs or the SDL backend
 #   src/game/configs        the records and their loader: no screens, behaviours or managers
 #   src/game/managers       the managers: the screens only through game_screens.h

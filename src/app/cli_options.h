@@ -9,7 +9,7 @@
 namespace gh {
 
 struct CliOptions {
-  std::string dataFile;  // empty: data/game.json beside the program's sources
+  std::string dataFile;  // empty: the installed data file, else the source tree's (data_file.h)
   std::string dataDir;   // empty: the default data directory
   // The headless driver's own options.
   uint32_t seed = 1;
