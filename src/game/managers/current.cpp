@@ -32,11 +32,6 @@ FreeAdsTimer* FreeAds() {
   return gm ? gm->freeAdsTimer : nullptr;
 }
 
-RateController* Rating() {
-  GameManager* gm = Game();
-  return gm ? gm->rateController : nullptr;
-}
-
 AudioManager* Audio() {
   return AudioManager::instance;
 }

@@ -14,7 +14,6 @@ class PoolManager;
 class WaveManager;
 class AudioManager;
 class FreeAdsTimer;
-class RateController;
 class RemoteConfigControl;
 class GameScreens;
 class IBattleScreen;
@@ -32,7 +31,6 @@ DataManager* Data();
 PoolManager* Pool();
 WaveManager* Waves();
 FreeAdsTimer* FreeAds();
-RateController* Rating();
 AudioManager* Audio();
 RemoteConfigControl* RemoteConfig();
 

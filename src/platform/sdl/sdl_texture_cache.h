@@ -28,8 +28,6 @@ class SdlTextureCache {
   SDL_Texture* Dot();
 
  private:
-  TexturePtr Upload(const art::Image& image);
-
   SDL_Renderer* renderer_;
   TextureSource source_;
   std::unordered_map<std::string, TexturePtr> textures_;  // a null entry remembers a miss
