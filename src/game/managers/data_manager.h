@@ -87,6 +87,8 @@ class DataManager : public Behaviour {
 
   void NextDailyTask();
   void ResetDailyTask();
+  // currentDailyTaskList[currentDailyTaskProgress], or null when the chain holds no such entry.
+  DailyTaskItem* CurrentDailyTask();
   // The battle's mission hooks: when the current mission is the one of `kind` in the player's age
   // (for a spawn, of unit slot `slot`; slots from kSpawnMissionSlots on have none), `amount` is
   // added to its progress and the mission panel redrawn. Any other mission is left alone.

@@ -36,14 +36,18 @@ void DataManager::ResetDailyTask() {
   LoadDailyTask();
 }
 
-void DataManager::AdvanceMission(MissionKind kind, double amount, int32_t slot) {
-  if (kind == MissionKind::Spawn && (slot < 0 || slot >= kSpawnMissionSlots)) return;
+DailyTaskItem* DataManager::CurrentDailyTask() {
   if (currentDailyTaskProgress < 0 ||
       static_cast<size_t>(currentDailyTaskProgress) >= currentDailyTaskList.size())
-    return;
-  DailyTaskItem& mission = currentDailyTaskList[static_cast<size_t>(currentDailyTaskProgress)];
-  if (mission.taskID != MissionNumber(kind, playerStage, slot)) return;
-  mission.NextProgress(amount);
+    return nullptr;
+  return &currentDailyTaskList[static_cast<size_t>(currentDailyTaskProgress)];
+}
+
+void DataManager::AdvanceMission(MissionKind kind, double amount, int32_t slot) {
+  if (kind == MissionKind::Spawn && (slot < 0 || slot >= kSpawnMissionSlots)) return;
+  DailyTaskItem* mission = CurrentDailyTask();
+  if (!mission || mission->taskID != MissionNumber(kind, playerStage, slot)) return;
+  mission->NextProgress(amount);
   if (IMissionPanel* panel = current::MissionPanel()) panel->Refresh();
 }
 

@@ -15,9 +15,7 @@ namespace {
 // None only outside a game scene or if the missions were never loaded.
 DailyTaskItem* CurrentTask() {
   DataManager* dm = current::Data();
-  if (!dm) return nullptr;
-  const size_t i = size_t(dm->currentDailyTaskProgress);
-  return i < dm->currentDailyTaskList.size() ? &dm->currentDailyTaskList[i] : nullptr;
+  return dm ? dm->CurrentDailyTask() : nullptr;
 }
 
 void Write(const Ref<Text>& text, std::string value) {
