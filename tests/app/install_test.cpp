@@ -1,34 +1,24 @@
 // The installed game: `cmake --install` lays out the programs and the data file, and the
 // installed headless driver, started from another folder, plays on the installed data.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "shell_run.h"
 
 namespace gh {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ShellRun {
-  int status = -1;
-  std::string out;
-};
+using testing::ShellRun;
 
+// With the messages read among the output.
 ShellRun Shell(const std::string& command) {
-  ShellRun r;
-  FILE* p = popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  const int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return testing::RunShell(command + " 2>&1");
 }
 
 TEST(Install, TheInstalledDriverPlaysFromAnyFolderOnTheInstalledData) {
