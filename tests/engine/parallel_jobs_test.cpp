@@ -15,7 +15,8 @@ TEST(RunJobs, EveryJobRunsExactlyOnce) {
   for (size_t count : {size_t{0}, size_t{1}, size_t{257}})
     for (size_t threads : {size_t{1}, size_t{4}, size_t{64}}) {
       std::vector<std::atomic<int>> runs(count);
-      RunJobs(count, [&runs](size_t i) { ++runs[i]; }, threads);
+      RunJobs(
+          count, [&runs](size_t i) { ++runs[i]; }, threads);
       for (size_t i = 0; i < count; ++i)
         EXPECT_EQ(runs[i], 1) << "job " << i << " of " << count << " on " << threads;
     }
