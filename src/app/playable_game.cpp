@@ -21,7 +21,10 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
         DateTime::Now(), [scene] { return scene->time().unscaledTime; });
     clock = sceneClock_.get();
   }
-  GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  GameServices services;
+  services.analytics = analytics;
+  services.attribution = attribution;
+  services.haptics = haptics ? haptics : &noHaptics_;
   services.ads = &adNetwork_;
   services.localAdNetwork = &adNetwork_;
   services.clock = clock;

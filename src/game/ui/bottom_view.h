@@ -27,6 +27,8 @@ class BottomView : public BaseView, public IBottomBar {
   // The tab locks come with the tabs.
   void TutorialStep1() override {}
   void TutorialStep2() override {}
+  void TutorialStep3() {}
+  void TutorialStep4() {}
 };
 
 }  // namespace gh
