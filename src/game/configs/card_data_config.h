@@ -1,6 +1,7 @@
 // One card's definition: what it shows and which multiplier its level feeds.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -64,5 +65,15 @@ struct CardDataConfig {
   StatType statType = StatType::UnitDamageMultiplier;
   std::vector<float> upgradeFactorDataList;  // entry L - 1 applies at level L
 };
+
+// The factor of a card at `level`: entry level - 1. The data holds more factors than a card
+// reaches; a level outside the list (a saved level from a changed data set, or a card levelled
+// past its last entry) takes the nearest factor rather than none, and an empty list gives 1.
+inline float CardFactorAt(const CardDataConfig& card, int32_t level) {
+  const auto& list = card.upgradeFactorDataList;
+  if (list.empty()) return 1;
+  const int64_t index = std::clamp<int64_t>(int64_t{level} - 1, 0, int64_t(list.size()) - 1);
+  return list[static_cast<size_t>(index)];
+}
 
 }  // namespace gh

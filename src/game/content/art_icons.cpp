@@ -4,6 +4,7 @@
 
 #include "game/configs/card_data_config.h"
 #include "game/content/art.h"
+#include "game/content/card_look.h"
 #include "game/content/palette.h"
 #include "game/content/unit_look.h"
 
@@ -39,6 +40,19 @@ void SwordGlyph(const Pen& p, float s) {
   q.Box({0, -8}, {26, 6}, 2, kGold);
   q.InkedLine({0, -10}, {0, -24}, 6, kLeatherDark);
   q.Circle({0, -27}, 5, kGold);
+}
+
+// Two broad blades crossed, bold enough to read as small as a stat icon is shown.
+void CrossedBlades(const Pen& p) {
+  for (float a : {-40.0f, 40.0f}) {
+    Pen q = p.Turned(a);
+    q.Poly({{-9, -14}, {9, -14}, {8, 42}, {0, 56}, {-8, 42}},
+           Grad{{-9, 0}, {9, 0}, kSteelLight, kSteel});
+    q.Line({0, -10}, {0, 44}, 2.5f, Color(1, 1, 1, 0.6f));
+    q.Box({0, -17}, {42, 10}, 4, kGold);
+    q.InkedLine({0, -22}, {0, -42}, 10, kLeatherDark);
+    q.Circle({0, -48}, 8, kGold);
+  }
 }
 
 void HeartGlyph(const Pen& p, float s, Color c) {
@@ -235,20 +249,8 @@ void DrawAgeIcon(const std::string& id, AgeStyle style, SpriteBook& book) {
 }
 
 void DrawCardIcon(const std::string& id, const CardDataConfig* card, SpriteBook& book) {
-  Color top = Hex(0xb8c4d0), bottom = Hex(0x6a7a8a);
-  switch (card ? card->cardRarity : Rarity::Common) {
-    case Rarity::Common:
-      break;
-    case Rarity::Rare:
-      top = Hex(0x8ac8ff), bottom = Hex(0x2a64c0);
-      break;
-    case Rarity::Epic:
-      top = Hex(0xd0a0ff), bottom = Hex(0x6a2ab0);
-      break;
-    case Rarity::Legendary:
-      top = Hex(0xffe08a), bottom = Hex(0xc07a10);
-      break;
-  }
+  const RarityLook look = LookOfRarity(card ? card->cardRarity : Rarity::Common);
+  const Color top = look.top, bottom = look.bottom;
   CardDataConfig copy = card ? *card : CardDataConfig{};
   const bool known = card != nullptr;
   AddIcon(book, id, [id, copy, known, top, bottom](Pen& p) {
@@ -262,7 +264,7 @@ void DrawStatIcon(const std::string& id, SpriteBook& book) {
     if (Has(id, "health") || Has(id, "heart") || Has(id, "hp")) {
       HeartGlyph(p, 1.3f, Hex(0xe0303c));
     } else if (Has(id, "damage") || Has(id, "attack") || Has(id, "sword")) {
-      SwordGlyph(p, 1.25f);
+      CrossedBlades(p);
     } else if (Has(id, "food")) {
       DrumstickGlyph(p, 1.4f);
     } else {

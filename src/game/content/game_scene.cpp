@@ -29,6 +29,8 @@
 #include "game/ui/card_collection_view_layout.h"
 #include "game/ui/card_details_view.h"
 #include "game/ui/card_details_view_layout.h"
+#include "game/ui/card_open_list_view.h"
+#include "game/ui/card_open_list_view_layout.h"
 #include "game/ui/clipboard_notice.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/local_ad_overlay.h"
@@ -182,7 +184,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
         ui.upgradeView = &AddHiddenView<UpgradeView>(canvas, "UpgradeView");
         BuildUpgradeView(*ui.upgradeView, assets);
         ui.cardCollectionView = &AddHiddenView<CardCollectionView>(canvas, "CardCollectionView");
-        BuildCardCollectionView(*ui.cardCollectionView, assets);
+        BuildCardCollectionView(*ui.cardCollectionView, assets, data);
         ui.settingView = &AddHiddenView<SettingView>(canvas, "SettingView");
         BuildSettingView(*ui.settingView, assets);
         ui.shopView = &AddHiddenView<ShopView>(canvas, "ShopView");
@@ -193,6 +195,8 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
         // Over the screens and the bars, like every popup.
         ui.cardDetailsView = &AddHiddenView<CardDetailsView>(canvas, "CardDetailsView");
         BuildCardDetailsView(*ui.cardDetailsView, assets);
+        ui.cardOpenListView = &AddHiddenView<CardOpenListView>(canvas, "CardOpenListView");
+        BuildCardOpenListView(*ui.cardOpenListView, assets);
         // Over the bars: while it is open, the reward is the only thing to press.
         ui.battleRewardView = &AddHiddenView<BattleRewardView>(canvas, "BattleRewardView");
         BuildBattleRewardView(*ui.battleRewardView, assets);

@@ -1,25 +1,10 @@
 // Cards: first draws, duplicate copies, level-ups and the three multipliers they feed.
-#include <algorithm>
-
 #include "engine/preference_store.h"
 #include "game/configs/preference_keys.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/int32_wrap.h"
 
 namespace gh {
-
-namespace {
-
-// The factor of a card at `level`. The data holds more factors than a card reaches; a saved
-// level outside the list (a changed data set) takes the nearest factor rather than none.
-float FactorAt(const CardDataConfig& card, int32_t level) {
-  const auto& list = card.upgradeFactorDataList;
-  if (list.empty()) return 1;
-  const int64_t index = std::clamp<int64_t>(int64_t{level} - 1, 0, int64_t(list.size()) - 1);
-  return list[static_cast<size_t>(index)];
-}
-
-}  // namespace
 
 // All three keys are written on every change, in this order, whether or not each changed.
 void DataManager::WriteCard(int cardIndex) {
@@ -37,7 +22,7 @@ void DataManager::UpdateUnitMulti() {
   // 32-bit products, taken in list order.
   for (const CardDataItem& card : cardDataCollection) {
     if (card.cardUnlock != 1 || !card.cardData) continue;
-    const float factor = FactorAt(*card.cardData, card.cardLevel);
+    const float factor = CardFactorAt(*card.cardData, card.cardLevel);
     switch (card.cardData->statType) {
       case StatType::UnitDamageMultiplier:
         unitDamageMulti = unitDamageMulti * factor;

@@ -1,0 +1,79 @@
+// A look at the card screens, for people: with GRAVELHORN_UI_PREVIEW set to a folder, writes
+// there the card screen before any card is owned and with several cards, the result of a
+// ten-card buy, and the details of a card that can be levelled up and of one that cannot, as
+// the SDL backend draws them. Skipped otherwise.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/card_collection_view.h"
+#include "game/ui/card_details_view.h"
+#include "game/ui/card_open_list_view.h"
+#include "game/ui/card_view.h"
+#include "platform/ui_preview.h"
+
+namespace gh::ui_test {
+namespace {
+
+class CardsPreview : public UiPreview {
+ protected:
+  CardCollectionView& cards() { return *ui().cardCollectionView; }
+  // What the card tab does.
+  void CardTab() {
+    home().HideView();
+    mission().HideView();
+    cards().InitView();
+    cards().ShowView();
+    top().titleTxt->text = "Card";
+    Run(0.3f);
+  }
+  // Card `index` owned at `level` with `copies`.
+  void Own(int index, int level, int copies) {
+    DataManager& d = dm();
+    d.NewCard(index);
+    for (int l = 1; l < level; ++l) {
+      for (int k = 0; k <= l; ++k) d.UpgradeCard(index);
+      d.NextLevelCard(index);
+    }
+    for (int k = 0; k < copies; ++k) d.UpgradeCard(index);
+  }
+};
+
+TEST_F(CardsPreview, WritesTheCardScreens) {
+  Boot();
+  CardTab();
+  Shot("cards_empty.png");
+
+  Own(0, 2, 3);  // full: its cell shows the sign
+  Own(3, 1, 1);
+  Own(5, 3, 0);
+  Own(6, 1, 2);  // full
+  Own(9, 4, 2);
+  Own(11, 1, 0);
+  cards().HideView();
+  Run(0.2f);
+  cards().isLoadCard = false;  // as at the first opening of a run with these cards saved
+  CardTab();
+  Shot("cards_grid.png");
+
+  dm().AddMoreGems(950);
+  Run(1.5f);
+  Tap(*cards().openX10Btn);
+  Run(0.3f);
+  Shot("cards_ten_result.png");
+  Tap(*ui().cardOpenListView->closeBtn);
+  Run(0.3f);
+  Shot("cards_after_ten.png");
+
+  Tap(*cards().Cell(0));
+  Run(0.4f);
+  Shot("card_details_usable.png");
+  Tap(*ui().cardDetailsView->closeBtn);
+  Run(0.4f);
+  Tap(*cards().Cell(9));
+  Run(0.4f);
+  Shot("card_details_unusable.png");
+}
+
+}  // namespace
+}  // namespace gh::ui_test
