@@ -2,14 +2,13 @@
 // grid and the power panel show of a drawn card, and the result view of each buy.
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "engine/culture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/card_screens_fixture.h"
+#include "game/configs/game_data.h"
 #include "game/managers/data_manager.h"
 
 namespace gh::ui_test {
@@ -146,6 +145,56 @@ TEST_F(CardCollectionTest, AFirstCopyShowsItsCellAndRaisesThePowerPanelADuplicat
   }
   EXPECT_EQ(cell.cardProgressText->text, "2/2");
   EXPECT_TRUE(cell.upgradeArrow->gameObject().activeSelf());
+}
+
+// The result view holds the latest buy only, and stays until its own key closes it.
+TEST_F(CardCollectionTest, EachBuyReplacesTheResultWhichStaysUntilClosed) {
+  CardTab();
+  dm().gems = 950 + 100;
+  Tap(*cards().openX10Btn);
+  Run(0.2f);
+  EXPECT_EQ(CopiesDrawn(), 10);
+  cards().HideView();  // another tab chosen meanwhile
+  Run(0.5f);
+  EXPECT_TRUE(Shown(*result().canvasGroup));
+  Tap(*result().closeBtn);
+  Run(0.2f);
+  EXPECT_TRUE(Gone(*result().canvasGroup));
+
+  CardTab();
+  Tap(*cards().openX1Btn);
+  Run(0.2f);
+  ASSERT_EQ(Tiles().size(), 1u);
+  EXPECT_EQ(Tiles()[0].second, "X1");
+  EXPECT_EQ(dm().gems, 0);
+}
+
+// With a single card in the data every draw is that card.
+class OneCardTest : public CardCollectionTest {
+ protected:
+  void SetUp() override {
+    editData = [](GameData& d) { d.cardDataCollection.resize(1); };
+    CardCollectionTest::SetUp();
+  }
+};
+
+TEST_F(OneCardTest, TenDrawsOfANewCardShowOneTileAndLeaveItFullAtLevelOne) {
+  CardTab();
+  dm().gems = 950;
+  Tap(*cards().openX10Btn);
+  EXPECT_EQ(Tiles(), (std::vector<std::pair<int, std::string>>{{0, "X10"}}));
+  EXPECT_EQ(Card(0).cardUnlock, 1);
+  EXPECT_EQ(Card(0).cardLevel, 1);
+  EXPECT_EQ(Card(0).cardProgressValue, 2) << "copies past the level's need are lost";
+  EXPECT_EQ(prefs.GetInt("CardProgress0"), 2);
+  const CardView& cell = *cards().Cell(0);
+  EXPECT_TRUE(cell.gameObject().activeSelf());
+  EXPECT_EQ(cell.cardLevel->text, "Level 1");
+  EXPECT_EQ(cell.cardProgressText->text, "2/2");
+  EXPECT_EQ(cell.cardProgressImage->fillAmount(), 1);
+  EXPECT_TRUE(cell.upgradeArrow->gameObject().activeSelf());
+  EXPECT_EQ(dm().unitDamageMulti, Definition(0).upgradeFactorDataList[0]);
+  EXPECT_EQ(cards().damageValueTxt->text, FormatF(dm().unitDamageMulti, 2));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
+#include "game/card_owning.h"
 #include "game/managers/audio_manager.h"
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_details_view.h"
@@ -60,14 +61,7 @@ class CardScreensTest : public UiGameTest {
     Run(0.2f);
   }
   // Card `index` owned at `level` with `copies`, as draws and level-ups leave it.
-  void Own(int index, int level, int copies) {
-    dm().NewCard(index);
-    for (int l = 1; l < level; ++l) {
-      for (int k = 0; k <= l; ++k) dm().UpgradeCard(index);
-      dm().NextLevelCard(index);
-    }
-    for (int k = 0; k < copies; ++k) dm().UpgradeCard(index);
-  }
+  void Own(int index, int level, int copies) { testing::OwnCard(dm(), index, level, copies); }
   // Opaque and taking taps.
   static bool Shown(const CanvasGroup& g) {
     return g.alpha == 1 && g.interactable && g.blocksRaycasts;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/card_owning.h"
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_details_view.h"
 #include "game/ui/card_open_list_view.h"
@@ -28,15 +29,7 @@ class CardsPreview : public UiPreview {
     Run(0.3f);
   }
   // Card `index` owned at `level` with `copies`.
-  void Own(int index, int level, int copies) {
-    DataManager& d = dm();
-    d.NewCard(index);
-    for (int l = 1; l < level; ++l) {
-      for (int k = 0; k <= l; ++k) d.UpgradeCard(index);
-      d.NextLevelCard(index);
-    }
-    for (int k = 0; k < copies; ++k) d.UpgradeCard(index);
-  }
+  void Own(int index, int level, int copies) { testing::OwnCard(dm(), index, level, copies); }
 };
 
 TEST_F(CardsPreview, WritesTheCardScreens) {
