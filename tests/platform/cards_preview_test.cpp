@@ -43,9 +43,7 @@ TEST_F(CardsPreview, WritesTheCardScreens) {
   Own(6, 1, 2);  // full
   Own(9, 4, 2);
   Own(11, 1, 0);
-  cards().HideView();
-  Run(0.2f);
-  cards().isLoadCard = false;  // as at the first opening of a run with these cards saved
+  Boot();  // a new run with these cards saved
   CardTab();
   Shot("cards_grid.png");
 
@@ -66,6 +64,13 @@ TEST_F(CardsPreview, WritesTheCardScreens) {
   Tap(*cards().Cell(9));
   Run(0.4f);
   Shot("card_details_unusable.png");
+
+  // Every card owned, to see all twelve pictures at the grid's size.
+  for (int i = 0; i < int(dm().cardDataCollection.size()); ++i)
+    if (dm().cardDataCollection[size_t(i)].cardUnlock == 0) Own(i, 1 + i % 3, i % 2);
+  Boot();
+  CardTab();
+  Shot("cards_all.png");
 }
 
 }  // namespace
