@@ -18,6 +18,7 @@
 #include "game/content/ui_art.h"
 #include "game/content/ui_art_cards.h"
 #include "game/ui/card_collection_view.h"
+#include "game/ui/card_copies_bar.h"
 #include "game/ui/card_view.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/rounded_card.h"
@@ -33,10 +34,8 @@ using namespace ui;
 constexpr float kTabBarRoom = 250;
 constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
-constexpr Color kSectionText{0.78f, 0.84f, 0.95f, 1};
+constexpr Color kSectionText = kCardSectionText;
 constexpr Color kCellColor{0.2f, 0.25f, 0.35f, 1};
-constexpr Color kBarBack{0.03f, 0.04f, 0.07f, 0.8f};
-constexpr Color kBarFill{0.3f, 0.8f, 0.32f, 1};
 
 // The grid: four cells to a row, three rows at full size; more cards shrink the cells so that
 // every card keeps a place.
@@ -86,43 +85,38 @@ Vec2 CellSize(size_t cards) {
 // A cell of the grid at `size`; its parts scale with it.
 Prefab CellTemplate(const Assets& assets, Vec2 size) {
   const Assets* a = &assets;
-  return {
-      "CardView", [a, size](GameObject& cell) {
-        const float s = size.y / kFullCell.y;
-        auto font = [s](float px) { return int(std::lround(px * s)); };
-        cell.AddComponent<RectTransform>().sizeDelta = size;
-        auto& face = cell.AddComponent<Image>(a->SpriteFor(ui_art::PanelSpriteFor(size)));
-        face.color = kCellColor;
-        auto& button = cell.AddComponent<Button>();
-        button.targetGraphic = face;
-        button.colors.pressed = {0.75f, 0.75f, 0.75f, 1};
-        auto& view = cell.AddComponent<CardView>();
-        button.onClick.AddListener([&view] { view.ShowDetailCard(); });
+  return {"CardView", [a, size](GameObject& cell) {
+            const float s = size.y / kFullCell.y;
+            auto font = [s](float px) { return int(std::lround(px * s)); };
+            cell.AddComponent<RectTransform>().sizeDelta = size;
+            auto& face = cell.AddComponent<Image>(a->SpriteFor(ui_art::PanelSpriteFor(size)));
+            face.color = kCellColor;
+            auto& button = cell.AddComponent<Button>();
+            button.targetGraphic = face;
+            button.colors.pressed = {0.75f, 0.75f, 0.75f, 1};
+            auto& view = cell.AddComponent<CardView>();
+            button.onClick.AddListener([&view] { view.ShowDetailCard(); });
 
-        view.cardIcon = Icon(*a, cell, "CardIcon", ui_art::kDisc,
-                             {.anchor = kTop, .size = Vec2{180, 180} * s, .pos = {0, -12 * s}});
-        view.cardLevel = Label(cell, "CardLevel",
-                               {.anchor = kTop, .size = {size.x - 8, 50 * s}, .pos = {0, -196 * s}},
-                               "", {.fontSize = font(40)});
-        const Place bar{.anchor = kBottom, .size = {size.x - 24, 52 * s}, .pos = {0, 12 * s}};
-        Plain(cell, "CardProgressBack", bar, kBarBack).raycastTarget = false;
-        Image& fill =
-            Plain(cell, "CardProgressImage",
-                  {.anchor = kBottom, .size = {size.x - 32, 44 * s}, .pos = {0, 16 * s}}, kBarFill);
-        fill.raycastTarget = false;
-        fill.type = Image::Type::kFilled;
-        fill.fillMethod = Image::FillMethod::kHorizontal;
-        fill.SetFillAmount(0);
-        view.cardProgressImage = fill;
-        view.cardProgressText = Label(cell, "CardProgressText", bar, "", {.fontSize = font(40)});
-        Image& arrow = Icon(*a, cell, "UpgradeArrow", ui_art::kLevelUp,
-                            {.anchor = kTopRight,
-                             .size = Vec2{76, 76} * s,
-                             .pos = {-2 * s, -2 * s},
-                             .pivot = kTopRight});
-        arrow.gameObject().SetActive(false);
-        view.upgradeArrow = arrow;
-      }};
+            view.cardIcon = Icon(*a, cell, "CardIcon", ui_art::kDisc,
+                                 {.anchor = kTop, .size = Vec2{180, 180} * s, .pos = {0, -12 * s}});
+            view.cardLevel =
+                Label(cell, "CardLevel",
+                      {.anchor = kTop, .size = {size.x - 8, 50 * s}, .pos = {0, -196 * s}}, "",
+                      {.fontSize = font(40)});
+            const CopiesBar bar = MakeCopiesBar(
+                cell, "CardProgressImage",
+                {.anchor = kBottom, .size = {size.x - 24, 52 * s}, .pos = {0, 12 * s}}, 4 * s,
+                font(40));
+            view.cardProgressImage = bar.fill;
+            view.cardProgressText = bar.copies;
+            Image& arrow = Icon(*a, cell, "UpgradeArrow", ui_art::kLevelUp,
+                                {.anchor = kTopRight,
+                                 .size = Vec2{76, 76} * s,
+                                 .pos = {-2 * s, -2 * s},
+                                 .pivot = kTopRight});
+            arrow.gameObject().SetActive(false);
+            view.upgradeArrow = arrow;
+          }};
 }
 
 void BuildGrid(CardCollectionView& view, const Assets& assets, const GameData& data,

@@ -12,6 +12,7 @@
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
 #include "game/content/ui_art_cards.h"
+#include "game/ui/card_copies_bar.h"
 #include "game/ui/card_details_view.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/ui_kit.h"
@@ -23,9 +24,7 @@ namespace {
 using namespace ui;
 
 constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kSectionText{0.78f, 0.84f, 0.95f, 1};
-constexpr Color kBarBack{0.03f, 0.04f, 0.07f, 0.8f};
-constexpr Color kBarFill{0.3f, 0.8f, 0.32f, 1};
+constexpr Color kSectionText = kCardSectionText;
 constexpr Color kNextText{0.55f, 1.0f, 0.55f, 1};
 constexpr Vec2 kCardSize{940, 1380};
 constexpr float kRowWidth = 860;
@@ -52,16 +51,10 @@ void BuildLevel(CardDetailsView& view, const Assets& assets, GameObject& card) {
   GameObject& r = row.gameObject();
   view.cardLevelTxt = Label(r, "CardLevelTxt", {.anchor = kLeft, .size = {260, 80}}, "",
                             {.fontSize = 54, .alignment = TextAnchor::kMiddleLeft});
-  const Place bar{.anchor = kLeft, .size = {470, 64}, .pos = {270, 0}};
-  Plain(r, "CardProgressBack", bar, kBarBack).raycastTarget = false;
-  Image& fill =
-      Plain(r, "CardProgressBar", {.anchor = kLeft, .size = {462, 56}, .pos = {274, 0}}, kBarFill);
-  fill.raycastTarget = false;
-  fill.type = Image::Type::kFilled;
-  fill.fillMethod = Image::FillMethod::kHorizontal;
-  fill.SetFillAmount(0);
-  view.cardProgressBar = fill;
-  view.cardProgressTxt = Label(r, "CardProgressTxt", bar, "", {.fontSize = 46});
+  const CopiesBar bar = MakeCopiesBar(r, "CardProgressBar",
+                                      {.anchor = kLeft, .size = {470, 64}, .pos = {270, 0}}, 4, 46);
+  view.cardProgressBar = bar.fill;
+  view.cardProgressTxt = bar.copies;
   Image& arrow = Icon(assets, r, "UpgradeArrow", ui_art::kLevelUp,
                       {.anchor = kRight, .size = {96, 96}, .pos = {0, 0}});
   arrow.gameObject().SetActive(false);
