@@ -20,8 +20,7 @@
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_copies_bar.h"
 #include "game/ui/card_view.h"
-#include "game/ui/home_screens.h"
-#include "game/ui/rounded_card.h"
+#include "game/ui/tab_screen_card.h"
 #include "game/ui/ui_kit.h"
 
 namespace gh {
@@ -30,9 +29,6 @@ namespace {
 
 using namespace ui;
 
-// Room left at the bottom of the canvas for the tab bar.
-constexpr float kTabBarRoom = 250;
-constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
 constexpr Color kSectionText = kCardSectionText;
 constexpr Color kCellColor{0.2f, 0.25f, 0.35f, 1};
@@ -174,12 +170,7 @@ void BuildBuys(CardCollectionView& view, const Assets& assets, GameObject& card)
 }  // namespace
 
 void BuildCardCollectionView(CardCollectionView& view, const Assets& assets, const GameData& data) {
-  GameObject& root = view.gameObject();
-  const float top = kTopBarBottom - 20;
-  const float height = top - kTabBarRoom;
-  GameObject& card = RoundedCard(
-      assets, root, "Card",
-      {.anchor = kBottom, .size = {kCardWidth, height}, .pos = {0, kTabBarRoom}, .pivot = kBottom});
+  GameObject& card = TabScreenCard(assets, view.gameObject());
   BuildPowerPanel(view, assets, data, card);
   BuildGrid(view, assets, data, card);
   BuildBuys(view, assets, card);

@@ -1,0 +1,16 @@
+// The card that a screen behind a tab of the tab bar is drawn on: the canvas's width less a
+// margin, from just under the top bar down to the room kept for the tab bar.
+#pragma once
+
+namespace gh {
+
+class Assets;
+class GameObject;
+
+// Room kept at the bottom of the canvas for the tab bar.
+inline constexpr float kTabBarRoom = 250;
+inline constexpr float kTabScreenCardWidth = 1020;
+
+GameObject& TabScreenCard(const Assets& assets, GameObject& screen);
+
+}  // namespace gh
