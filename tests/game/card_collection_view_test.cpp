@@ -161,10 +161,13 @@ TEST_F(CardCollectionTest, EachBuyReplacesTheResultWhichStaysUntilClosed) {
   Run(0.2f);
   EXPECT_TRUE(Gone(*result().canvasGroup));
 
-  CardTab();
+  CardTab();  // a second opening reuses the grid
+  EXPECT_EQ(cards().cardViewRoot->transform().childCount(), int(dm().cardDataCollection.size()));
   Tap(*cards().openX1Btn);
   Run(0.2f);
   ASSERT_EQ(Tiles().size(), 1u);
+  EXPECT_EQ(result().cardOpenViewRoot->transform().childCount(),
+            int(dm().cardDataCollection.size()));
   EXPECT_EQ(Tiles()[0].second, "X1");
   EXPECT_EQ(dm().gems, 0);
 }
