@@ -265,6 +265,16 @@ TEST_F(TabBarTest, TheChainRunsFromAFirstBattleLostThroughTheFirstFoodUpgradeToT
   EXPECT_EQ(Locks(), "LooLL");
   EXPECT_EQ(upgrade.stepsAtInit, std::vector<int32_t>{3}) << "the step moved on before the set-up";
 
+  // Away through the battle tab and back without upgrading: the step stays.
+  Run(0.2f);
+  Press(TAB::BATTLE);
+  Run(0.2f);
+  Press(TAB::UPGRADE);
+  EXPECT_EQ(tabs().currentTab, TAB::UPGRADE);
+  EXPECT_EQ(dm().tutorialStep, 3);
+  EXPECT_EQ(Locks(), "LooLL");
+  EXPECT_EQ(upgrade.stepsAtInit, (std::vector<int32_t>{3, 3, 3}));
+
   // A base upgrade through the data operations leaves the tutorial where it is.
   dm().AddMoreCoin(dm().GetBaseHealthUpgradePriceValue() +
                    dm().GetFoodProductionUpgradePriceValue());

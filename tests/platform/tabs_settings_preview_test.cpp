@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
 #include "game/ui/bottom_view.h"
+#include "game/ui/home_screens.h"
 #include "game/ui/setting_view.h"
 #include "platform/ui_preview.h"
 
@@ -22,11 +25,13 @@ TEST_F(TabsSettingsPreview, WritesTheTabBarAndTheSettings) {
   Run(0.5f);
   Shot("tabs_step1.png");  // only battle open, the hand on the Battle button
 
-  // After a first battle lost with a unit sent: the upgrade tab opens with its pointer.
+  // A first battle lost after a unit was sent (the step the unit key moves on is taken here):
+  // home again, the upgrade tab opens with its pointer.
+  Tap(*BattleButtonOf(home()));
   dm().NextTutorial();
-  dm().NextTutorial();
-  tabs().TutorialStep2();
-  Run(0.3f);
+  dm().coinInGame = 0;
+  gm().Lose();
+  Run(0.6f);
   Shot("tabs_step2.png");
 
   Tap(*tabs().upgradeTab->tabButton);
