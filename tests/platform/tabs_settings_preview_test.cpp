@@ -1,7 +1,7 @@
 // A look at the tab bar and the settings screen, for people: with GRAVELHORN_UI_PREVIEW set to a
 // folder, writes there the tab bar at the tutorial's first steps (the locks and the pointers),
-// with every tab open, and the settings screen with its switches on and then off, as the SDL
-// backend draws them. Skipped otherwise.
+// with every tab open over the shop, and the settings screen with its switches on and then off, as
+// the SDL backend draws them. Skipped otherwise.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
@@ -41,6 +41,10 @@ TEST_F(TabsSettingsPreview, WritesTheTabBarAndTheSettings) {
   dm().NextTutorial();
   Run(0.3f);
   Shot("tabs_step3.png");  // every tab open, the pointer at battle
+
+  Tap(*tabs().storeTab->tabButton);
+  Run(0.3f);
+  Shot("tabs_shop.png");  // the shop above the bar
 
   Tap(*tabs().settingTab->tabButton);
   Run(0.3f);
