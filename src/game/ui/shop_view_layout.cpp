@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
+#include "game/ui/bottom_view_layout.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/shop_view.h"
@@ -23,8 +24,6 @@ namespace {
 
 using namespace ui;
 
-// Room left at the bottom of the canvas for the tab bar.
-constexpr float kTabBarRoom = 250;
 constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
 constexpr Color kSectionText{0.78f, 0.84f, 0.95f, 1};
