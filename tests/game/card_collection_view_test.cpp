@@ -154,7 +154,7 @@ TEST_F(CardCollectionTest, EachBuyReplacesTheResultWhichStaysUntilClosed) {
   Tap(*cards().openX10Btn);
   Run(0.2f);
   EXPECT_EQ(CopiesDrawn(), 10);
-  cards().HideView();  // another tab chosen meanwhile
+  ui().bottomView->ShowBattleNoSound();  // another tab chosen meanwhile
   Run(0.5f);
   EXPECT_TRUE(Shown(*result().canvasGroup));
   Tap(*result().closeBtn);

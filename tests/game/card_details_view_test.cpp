@@ -18,6 +18,7 @@ class CardDetailsTest : public CardScreensTest {
  protected:
   // The popup for card `index`, opened by a tap on its cell.
   void Open(int index) {
+    Restart();
     CardTab();
     Tap(*cards().Cell(index));
     Run(0.3f);
@@ -39,6 +40,7 @@ TEST_F(CardDetailsTest, ShowsTheLevelTheCopiesAndTheFactorsNowAndNext) {
       {2, 3, "3/3", 1, true},  {4, 2, "2/5", 0.4f, false},
   };
   for (int i = 0; i < int(std::size(cases)); ++i) Own(i, cases[i].level, cases[i].copies);
+  Restart();
   CardTab();
   for (int i = 0; i < int(std::size(cases)); ++i) {
     const Case& c = cases[i];
@@ -78,6 +80,7 @@ TEST_F(CardDetailsTest, ShowsTheStatAndRarityOfEachKindOfCard) {
       {3, "Legendary", "All Unit Damage", &IconConfig::damageIcon},
   };
   for (const Case& c : cases) Own(c.card, 1, 0);
+  Restart();
   CardTab();
   for (const Case& c : cases) {
     SCOPED_TRACE(Definition(c.card).cardName);
@@ -143,6 +146,7 @@ TEST_F(CardDetailsTest, TheLevelUpOfACardShortOfCopiesDoesNothing) {
 
 TEST_F(CardDetailsTest, OpeningAndClosingPlayTheButtonSound) {
   Own(2, 1, 0);
+  Restart();
   CardTab();
   heard.played.clear();
   Tap(*cards().Cell(2));

@@ -11,7 +11,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas_group.h"
-#include "game/card_owning.h"
+#include "game/card_test_steps.h"
 #include "game/managers/audio_manager.h"
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_details_view.h"
@@ -39,11 +39,7 @@ class HeardClips : public AudioDevice {
 
 class CardScreensTest : public UiGameTest {
  protected:
-  void SetUp() override {
-    Boot();
-    heard.source = refs.audioManager->gameSound->id();
-    scene->SetAudioDevice(&heard);
-  }
+  void SetUp() override { Restart(); }
   void TearDown() override {
     if (scene) scene->SetAudioDevice(nullptr);  // the device goes before the scene
   }
@@ -54,13 +50,16 @@ class CardScreensTest : public UiGameTest {
   const CardDataItem& Card(int i) { return dm().cardDataCollection[size_t(i)]; }
   const CardDataConfig& Definition(int i) { return *Card(i).cardData; }
 
-  // What the card tab does when it is selected.
-  void CardTab() {
-    cards().InitView();
-    cards().ShowView();
-    Run(0.2f);
+  // A new run of the game on the progress saved so far, heard from its start.
+  void Restart() {
+    Boot();
+    heard.source = refs.audioManager->gameSound->id();
+    scene->SetAudioDevice(&heard);
   }
-  // Card `index` owned at `level` with `copies`, as draws and level-ups leave it.
+  void CardTab() {
+    testing::SelectCardTab(*ui().bottomView, [this](float s) { Run(s); });
+  }
+  // Card `index` owned at `level` with `copies`, saved; the grid shows it after a Restart.
   void Own(int index, int level, int copies) { testing::OwnCard(dm(), index, level, copies); }
   // Opaque and taking taps.
   static bool Shown(const CanvasGroup& g) {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/card_owning.h"
+#include "game/card_test_steps.h"
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_details_view.h"
 #include "game/ui/card_open_list_view.h"
@@ -19,14 +19,8 @@ namespace {
 class CardsPreview : public UiPreview {
  protected:
   CardCollectionView& cards() { return *ui().cardCollectionView; }
-  // What the card tab does.
   void CardTab() {
-    home().HideView();
-    mission().HideView();
-    cards().InitView();
-    cards().ShowView();
-    top().titleTxt->text = "Card";
-    Run(0.3f);
+    testing::SelectCardTab(*ui().bottomView, [this](float s) { Run(s); });
   }
   // Card `index` owned at `level` with `copies`.
   void Own(int index, int level, int copies) { testing::OwnCard(dm(), index, level, copies); }

@@ -2,13 +2,13 @@
 // margin, from just under the top bar down to the room kept for the tab bar.
 #pragma once
 
+#include "game/ui/bottom_view_layout.h"
+
 namespace gh {
 
 class Assets;
 class GameObject;
 
-// Room kept at the bottom of the canvas for the tab bar.
-inline constexpr float kTabBarRoom = 250;
 inline constexpr float kTabScreenCardWidth = 1020;
 
 GameObject& TabScreenCard(const Assets& assets, GameObject& screen);
