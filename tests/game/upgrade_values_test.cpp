@@ -80,19 +80,6 @@ TEST_F(UpgradeValuesTest, FarPastTheTablesTheValuesEndAtInfinityWithoutHanging) 
   EXPECT_EQ(d.GetBaseHealthValue(), HUGE_VAL);
 }
 
-// The upgrade screen's evolution, as the progress store carries it out.
-void Evolve(DataManager& d) {
-  const double cost = d.evolveCosts[size_t(d.playerStage) + 1];
-  if (!(d.coinCache >= cost)) return;
-  d.SubCoin(cost);
-  d.NextPlayerStage();
-  d.ResetEnemyStage();
-  d.ResetFoodProduceStage();
-  d.ResetBaseHealthStage();
-  d.ResetUnits();
-  d.ResetCoin();
-}
-
 TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPerAgeReset) {
   const int32_t last = int32_t(data.stageConfig.size()) - 1;
   store.SetInt("PlayerStage", last);
@@ -108,7 +95,7 @@ TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPer
   store.SetFloat("CoinCache", cost + 999);
   DataManager& d = Loaded();
   const float damage = d.unitDamageMulti;
-  Evolve(d);
+  EXPECT_TRUE(d.Evolve());
   EXPECT_EQ(d.playerStage, 0);
   EXPECT_EQ(Int("PlayerStage"), 0);
   EXPECT_EQ(Int("EnemyStage"), 0);
@@ -127,7 +114,7 @@ TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPer
 TEST_F(UpgradeValuesTest, AnEvolutionNotCoveredChangesNothing) {
   DataManager& d = Loaded();
   d.coinCache = d.evolveCosts[1] - 1;
-  Evolve(d);
+  EXPECT_FALSE(d.Evolve());
   EXPECT_EQ(d.playerStage, 0);
   EXPECT_TRUE(store.writes.empty());
 }

@@ -1,0 +1,73 @@
+// A look at the upgrade screen, for people: with GRAVELHORN_UI_PREVIEW set to a folder, writes
+// there both sub-tabs with prices the coins cannot pay and with prices they can, locked and open
+// unit slots, the last age leading back to the first, and the tutorial's pointer at the food
+// upgrade, as the SDL backend draws them. Skipped otherwise.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/unlock_unit_view.h"
+#include "game/ui/upgrade_view.h"
+#include "platform/ui_preview.h"
+
+namespace gh::ui_test {
+namespace {
+
+class UpgradePreview : public UiPreview {
+ protected:
+  UpgradeView& upgrade() { return *ui().upgradeView; }
+  // What the upgrade tab does when it is selected.
+  void OpenUpgradeTab() {
+    home().HideView();
+    mission().HideView();
+    upgrade().InitView();
+    upgrade().ShowView();
+    top().titleTxt->text = "Upgrade";
+    Run(0.3f);
+  }
+  void SetCoins(double coins) {
+    dm().coinCache = coins;
+    top().UpdateCoinTxt();
+  }
+};
+
+TEST_F(UpgradePreview, WritesBothSubTabs) {
+  Boot();
+  OpenUpgradeTab();
+  Shot("upgrade_uncovered.png");
+
+  // Two slots bought, the third still too dear; both levels affordable; one card owned.
+  SetCoins(2000);
+  upgrade().RefreshUnitView();
+  Tap(*upgrade().unitViewArr[1]->UnlockButton());
+  Tap(*upgrade().unitViewArr[2]->UnlockButton());
+  dm().NewCard(0);
+  upgrade().UpdatePowerBar();
+  Run(0.3f);
+  Shot("upgrade_covered.png");
+
+  Tap(*upgrade().evolutionTabBtn);
+  Run(0.3f);
+  Shot("evolution_uncovered.png");
+  SetCoins(dm().EvolvePrice());
+  upgrade().RefreshEvolutionBtn();
+  Run(0.3f);
+  Shot("evolution_covered.png");
+
+  dm().playerStage = int32_t(dm().stageConfig.size()) - 1;
+  upgrade().RefreshEvolution();
+  upgrade().RefreshEvolutionBtn();
+  Run(0.3f);
+  Shot("evolution_last_age.png");
+}
+
+TEST_F(UpgradePreview, WritesTheTutorialPointer) {
+  Boot();
+  dm().tutorialStep = 3;
+  SetCoins(60);
+  OpenUpgradeTab();
+  Shot("upgrade_tutorial.png");
+}
+
+}  // namespace
+}  // namespace gh::ui_test
