@@ -80,6 +80,41 @@ TEST_F(UpgradeValuesTest, FarPastTheTablesTheValuesEndAtInfinityWithoutHanging) 
   EXPECT_EQ(d.GetBaseHealthValue(), HUGE_VAL);
 }
 
+TEST_F(UpgradeValuesTest, ABuyPaysAndStoresTheLevelOnlyWhenTheBalanceCoversThePrice) {
+  struct Buy {
+    const char* name;
+    bool (DataManager::*buy)();
+    double (DataManager::*price)() const;
+    const char* key;
+    int32_t levelAfter;
+  };
+  const Buy buys[] = {{"food", &DataManager::BuyFoodProduction,
+                       &DataManager::GetFoodProductionUpgradePriceValue, "FoodProduceStage", 8},
+                      {"base", &DataManager::BuyBaseHealth,
+                       &DataManager::GetBaseHealthUpgradePriceValue, "BaseHPStage", 5}};
+  for (const Buy& b : buys) {
+    // Past the tables, where the price is a grown one and not a round number.
+    DataManager& d = At(1, 7, 4);
+    const double price = (d.*b.price)();
+    for (double coins : {price, std::nextafter(price, 0.0), std::nan("")}) {
+      SCOPED_TRACE(::testing::Message() << b.name << " with " << coins << " for " << price);
+      At(1, 7, 4).coinCache = coins;
+      store.writes.clear();
+      const bool covered = coins == price;
+      EXPECT_EQ((d.*b.buy)(), covered);
+      if (covered) {
+        EXPECT_EQ(d.coinCache, 0);
+        EXPECT_EQ(store.GetFloat("CoinCache"), 0);
+        EXPECT_EQ(Int(b.key), b.levelAfter);
+      } else {
+        EXPECT_TRUE(store.writes.empty());
+        EXPECT_EQ(d.foodProduceStage, 7);
+        EXPECT_EQ(d.baseHPStage, 4);
+      }
+    }
+  }
+}
+
 TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPerAgeReset) {
   const int32_t last = int32_t(data.stageConfig.size()) - 1;
   store.SetInt("PlayerStage", last);

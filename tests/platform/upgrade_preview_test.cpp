@@ -36,8 +36,8 @@ TEST_F(UpgradePreview, WritesBothSubTabs) {
   OpenUpgradeTab();
   Shot("upgrade_uncovered.png");
 
-  // Two slots bought, the third still too dear; both levels affordable; one card owned.
-  SetCoins(2000);
+  // Two slots bought and every other price still covered; one card owned.
+  SetCoins(2200);
   upgrade().RefreshUnitView();
   Tap(*upgrade().unitViewArr[1]->UnlockButton());
   Tap(*upgrade().unitViewArr[2]->UnlockButton());

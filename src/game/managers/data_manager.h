@@ -119,6 +119,7 @@ class DataManager : public Behaviour {
   Sequence UpdateCoinTxtIE();
   Sequence UpdateGemTxtIE();
   void LoadDailyTask();
+  bool PayForLevel(double price, void (DataManager::*nextLevel)());
 
   std::string SlotKey(int slot) const;
   void WriteCard(int cardIndex);

@@ -69,20 +69,19 @@ double DataManager::EvolvePrice() const {
   return playerStage >= 0 && next < evolveCosts.size() ? evolveCosts[next] : std::nan("");
 }
 
-bool DataManager::BuyFoodProduction() {
-  const double price = GetFoodProductionUpgradePriceValue();
+bool DataManager::PayForLevel(double price, void (DataManager::*nextLevel)()) {
   if (!CoinsCover(price)) return false;
   SubCoin(price);
-  NextFoodProduceStage();
+  (this->*nextLevel)();
   return true;
 }
 
+bool DataManager::BuyFoodProduction() {
+  return PayForLevel(GetFoodProductionUpgradePriceValue(), &DataManager::NextFoodProduceStage);
+}
+
 bool DataManager::BuyBaseHealth() {
-  const double price = GetBaseHealthUpgradePriceValue();
-  if (!CoinsCover(price)) return false;
-  SubCoin(price);
-  NextBaseHealthStage();
-  return true;
+  return PayForLevel(GetBaseHealthUpgradePriceValue(), &DataManager::NextBaseHealthStage);
 }
 
 // The order is the game's: every step writes its key at once, and the balance left after paying

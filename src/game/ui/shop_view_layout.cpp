@@ -12,9 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
-#include "game/ui/home_screens.h"
-#include "game/ui/rounded_card.h"
 #include "game/ui/shop_view.h"
+#include "game/ui/tab_screen_card.h"
 #include "game/ui/ui_kit.h"
 
 namespace gh {
@@ -23,9 +22,6 @@ namespace {
 
 using namespace ui;
 
-// Room left at the bottom of the canvas for the tab bar.
-constexpr float kTabBarRoom = 250;
-constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
 constexpr Color kSectionText{0.78f, 0.84f, 0.95f, 1};
 
@@ -101,12 +97,7 @@ void BuildPack(ShopView& view, const Assets& assets, GameObject& card, int32_t i
 }  // namespace
 
 void BuildShopView(ShopView& view, const Assets& assets) {
-  GameObject& root = view.gameObject();
-  const float top = kTopBarBottom - 20;
-  const float height = top - kTabBarRoom;
-  GameObject& card = RoundedCard(
-      assets, root, "Card",
-      {.anchor = kBottom, .size = {kCardWidth, height}, .pos = {0, kTabBarRoom}, .pivot = kBottom});
+  GameObject& card = TabScreenCard(assets, view.gameObject());
 
   BuildFreeGems(view, assets, card);
   Section(card, "PacksTitle", -560, "Coin packs");

@@ -159,14 +159,22 @@ void UpgradeView::UpdatePowerBar() {
   SetText(healthValueTxt, FormatF(dm->unitHealthMulti, 2));
 }
 
-void UpgradeView::UpgradeFoodProduction() {
+// The price is checked here first, so that an uncovered buy plays nothing.
+bool UpgradeView::BuyLevel(double (DataManager::*price)() const, bool (DataManager::*buy)()) {
   DataManager* dm = current::Data();
-  if (!dm || !dm->CoinsCover(dm->GetFoodProductionUpgradePriceValue())) return;
+  if (!dm || !dm->CoinsCover((dm->*price)())) return false;
   if (AudioManager* audio = current::Audio()) audio->PlayBtnUp();
-  dm->BuyFoodProduction();
+  (dm->*buy)();
   RefreshUpgrade();
   RefreshUnitView();
   RefreshEvolutionBtn();
+  return true;
+}
+
+void UpgradeView::UpgradeFoodProduction() {
+  if (!BuyLevel(&DataManager::GetFoodProductionUpgradePriceValue, &DataManager::BuyFoodProduction))
+    return;
+  DataManager* dm = current::Data();
   if (dm->tutorialStep == 3) {
     HideArrow();
     if (UIManager* ui = current::Ui(); ui && ui->bottomView) ui->bottomView->TutorialStep3();
@@ -175,13 +183,7 @@ void UpgradeView::UpgradeFoodProduction() {
 }
 
 void UpgradeView::UpgradeBaseHealth() {
-  DataManager* dm = current::Data();
-  if (!dm || !dm->CoinsCover(dm->GetBaseHealthUpgradePriceValue())) return;
-  if (AudioManager* audio = current::Audio()) audio->PlayBtnUp();
-  dm->BuyBaseHealth();
-  RefreshUpgrade();
-  RefreshUnitView();
-  RefreshEvolutionBtn();
+  BuyLevel(&DataManager::GetBaseHealthUpgradePriceValue, &DataManager::BuyBaseHealth);
 }
 
 // The screen stays on the evolution sub-tab, and the power panel keeps what it shows: the cards

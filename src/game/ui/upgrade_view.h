@@ -17,6 +17,7 @@ namespace gh {
 
 class Button;
 class CanvasGroup;
+class DataManager;
 class Image;
 class Text;
 class UnlockUnitView;
@@ -75,6 +76,8 @@ class UpgradeView : public BaseView {
 
  private:
   void SelectTab(bool upgrades);
+  // Buys a level when the coins cover `price`, with its sound and the redraw; false otherwise.
+  bool BuyLevel(double (DataManager::*price)() const, bool (DataManager::*buy)());
   void Tint(const Ref<Image>& key, double price) const;
 };
 

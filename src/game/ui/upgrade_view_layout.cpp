@@ -18,8 +18,7 @@
 #include "game/configs/stage_config.h"
 #include "game/content/assets.h"
 #include "game/content/ui_art.h"
-#include "game/ui/home_screens.h"
-#include "game/ui/rounded_card.h"
+#include "game/ui/tab_screen_card.h"
 #include "game/ui/tutorial_animation.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/unlock_unit_view.h"
@@ -31,9 +30,6 @@ namespace {
 
 using namespace ui;
 
-// Room left at the bottom of the canvas for the tab bar.
-constexpr float kTabBarRoom = 250;
-constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
 constexpr float kRowHeight = 180;
 constexpr float kSlotHeight = 150;
@@ -271,12 +267,7 @@ void BuildEvolutionTab(UpgradeView& view, const Assets& assets, GameObject& card
 }  // namespace
 
 void BuildUpgradeView(UpgradeView& view, const Assets& assets, const IconConfig& icons) {
-  GameObject& root = view.gameObject();
-  const float top = kTopBarBottom - 20;
-  const float height = top - kTabBarRoom;
-  GameObject& card = RoundedCard(
-      assets, root, "Card",
-      {.anchor = kBottom, .size = {kCardWidth, height}, .pos = {0, kTabBarRoom}, .pivot = kBottom});
+  GameObject& card = TabScreenCard(assets, view.gameObject());
 
   view.upgradesTabBtn = SubTabKey(assets, card, "UpgradesTabBtn", -237, "Upgrades",
                                   view.upgradesActiveBtn, view.upgradesInactiveBtn);
