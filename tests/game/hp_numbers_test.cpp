@@ -112,8 +112,8 @@ TEST_F(HpNumbersTest, InACrowdOnlyNumbersThatCanBeReadAreDrawnAndEveryBarStays) 
     const Rect number = HpNumberLayout::NumberBox(*bar->hpTxt);
     for (const Rect& other : drawn) EXPECT_FALSE(Overlap(number, other)) << "numbers pile up";
     for (HPBar* other : bars) {
-      if (other != bar)
-        EXPECT_FALSE(Overlap(number, HpNumberLayout::BarBox(*other))) << "a number hides a bar";
+      if (other == bar) continue;
+      EXPECT_FALSE(Overlap(number, HpNumberLayout::BarBox(*other))) << "a number hides a bar";
     }
     drawn.push_back(number);
   }

@@ -46,6 +46,7 @@ class RewardedAdsPlayTest : public UiGameTest {
   void BattleScreen() {
     dm().InitData();
     home().HideView();
+    ui().bottomView->HideView();
     ui().battleView->InitView();
     ui().battleView->ShowView();
     Run(0.2f);

@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/pool_manager.h"
+#include "game/ui/bottom_tab_item.h"
+#include "game/ui/bottom_view.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/unit_game_view.h"
 #include "game/ui/unlock_unit_view.h"
@@ -312,10 +314,18 @@ TEST_F(UpgradeViewTest, AtTutorialStepThreeOnlyAPaidFoodUpgradeMovesOn) {
                         {2, true, false, 2},
                         {4, true, false, 4},
                         {5, false, false, 5}};
+  BottomView& tabs = *ui().bottomView;
+  auto allTabsOpen = [&] {
+    for (const BottomTabItem* item : tabs.Items())
+      if (item->isLock) return false;
+    return true;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "step " << c.step << (c.food ? " food" : " base"));
     Fresh();
     view().HideArrow();
+    tabs.battleTab->HideArrow();
+    tabs.TutorialStep2();  // only the battle and upgrade tabs open
     dm().tutorialStep = c.step;
     dm().coinCache = 1000;
     Open();
@@ -323,6 +333,9 @@ TEST_F(UpgradeViewTest, AtTutorialStepThreeOnlyAPaidFoodUpgradeMovesOn) {
     Press(c.food ? view().FoodProductionButton() : view().BaseHealthButton());
     EXPECT_EQ(dm().tutorialStep, c.stepAfter);
     EXPECT_EQ(view().arrowObj->activeSelf(), c.arrowOnOpening && c.stepAfter == c.step);
+    const bool movedOn = c.stepAfter != c.step;
+    EXPECT_EQ(allTabsOpen(), movedOn);
+    EXPECT_EQ(tabs.battleTab->arrowObj->activeSelf(), movedOn) << "the pointer moves to battle";
   }
   // At step 3 without the coins nothing moves, and a later opening still points.
   Fresh();

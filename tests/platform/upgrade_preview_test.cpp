@@ -1,11 +1,13 @@
 // A look at the upgrade screen, for people: with GRAVELHORN_UI_PREVIEW set to a folder, writes
 // there both sub-tabs with prices the coins cannot pay and with prices they can, locked and open
 // unit slots, the last age leading back to the first, and the tutorial's pointer at the food
-// upgrade, as the SDL backend draws them. Skipped otherwise.
+// upgrade with the tab bar before and after that upgrade is bought, as the SDL backend draws
+// them. Skipped otherwise.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/ui/bottom_view.h"
 #include "game/ui/unlock_unit_view.h"
 #include "game/ui/upgrade_view.h"
 #include "platform/ui_preview.h"
@@ -16,13 +18,9 @@ namespace {
 class UpgradePreview : public UiPreview {
  protected:
   UpgradeView& upgrade() { return *ui().upgradeView; }
-  // What the upgrade tab does when it is selected.
+  // Through the tab bar, as a player opens the screen.
   void OpenUpgradeTab() {
-    home().HideView();
-    mission().HideView();
-    upgrade().InitView();
-    upgrade().ShowView();
-    top().titleTxt->text = "Upgrade";
+    ui().bottomView->ShowUpgrade();
     Run(0.3f);
   }
   void SetCoins(double coins) {
@@ -33,6 +31,8 @@ class UpgradePreview : public UiPreview {
 
 TEST_F(UpgradePreview, WritesBothSubTabs) {
   Boot();
+  dm().tutorialStep = 5;
+  ui().bottomView->TutorialStep4();
   OpenUpgradeTab();
   Shot("upgrade_uncovered.png");
 
@@ -62,11 +62,17 @@ TEST_F(UpgradePreview, WritesBothSubTabs) {
 }
 
 TEST_F(UpgradePreview, WritesTheTutorialPointer) {
+  // A first battle lost: the upgrade tab is open and points; opening it moves to step 3.
   Boot();
-  dm().tutorialStep = 3;
+  dm().tutorialStep = 2;
+  ui().bottomView->TutorialStep2();
   SetCoins(60);
   OpenUpgradeTab();
   Shot("upgrade_tutorial.png");
+  // The paid food level opens every tab and points at the battle.
+  Tap(*upgrade().FoodProductionButton());
+  Run(0.3f);
+  Shot("upgrade_tutorial_bought.png");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/managers/wave_manager.h"
 #include "game/ui/battle_reward_view_layout.h"
 #include "game/ui/battle_view_layout.h"
+#include "game/ui/bottom_view_layout.h"
 #include "game/ui/card_collection_view.h"
 #include "game/ui/card_collection_view_layout.h"
 #include "game/ui/card_details_view.h"
@@ -70,6 +71,16 @@ FreeAdsTimer& AddFreeAdsTimer(GameObject& managers, const SceneSettings& setting
   timer.OnLivesChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTxt));
   timer.OnRecoveryTimeChanged.Subscribe(VoidEventHandler(shop, &ShopView::UpdateFreeAdsTimerTxt));
   return timer;
+}
+
+void SetSettingLinks(SettingView& view, const SettingViewSettings& settings, LinkOpener* links) {
+  view.androidGameUrl = settings.androidGameUrl;
+  view.iosGameUrl = settings.iosGameUrl;
+  view.privacyUrl = settings.privacyUrl;
+  view.termUrl = settings.termUrl;
+  view.contactUrl = settings.contactUrl;
+  view.redditUrl = settings.redditUrl;
+  view.links = links;
 }
 
 Ads& AddAds(GameObject& managers, const AdsSettings& settings, const GameServices& services) {
@@ -185,9 +196,11 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
         BuildCardCollectionView(*ui.cardCollectionView, assets);
         ui.settingView = &AddHiddenView<SettingView>(canvas, "SettingView");
         BuildSettingView(*ui.settingView, assets);
+        SetSettingLinks(*ui.settingView, data.scene.settingView, services.online.links);
         ui.shopView = &AddHiddenView<ShopView>(canvas, "ShopView");
         BuildShopView(*ui.shopView, assets);
         ui.bottomView = &AddHiddenView<BottomView>(canvas, "BottomView");
+        BuildBottomView(*ui.bottomView, assets, data.uiColorConfig.bottomTabItemColor);
         ui.topView = &AddHiddenView<TopView>(canvas, "TopView");
         BuildTopView(*ui.topView, assets);
         // Over the screens and the bars, like every popup.

@@ -7,6 +7,7 @@
 
 #include "game/content/palette.h"
 #include "game/content/sprite_book.h"
+#include "game/content/ui_art_tabs.h"
 
 namespace gh::ui_art {
 
@@ -213,6 +214,7 @@ void BuildUiArt(float pixelScale, Assets& assets, ContentTextures& textures) {
   AddStretchable(book, kPanel, PanelShape);
   AddStretchable(book, kButton, ButtonShape);
   AddIcons(book);
+  AddTabAndSettingArt(book);
   // Design units are canvas pixels here.
   book.Publish(pixelScale, assets, textures);
 }

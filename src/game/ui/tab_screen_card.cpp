@@ -1,5 +1,6 @@
 #include "game/ui/tab_screen_card.h"
 
+#include "game/ui/bottom_view_layout.h"
 #include "game/ui/home_screens.h"
 #include "game/ui/rounded_card.h"
 #include "game/ui/ui_kit.h"
