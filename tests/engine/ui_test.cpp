@@ -111,13 +111,21 @@ TEST(Image, FillAmountClampsAndShapesTheVisiblePart) {
   EXPECT_TRUE(image.VisibleShape().empty());
 }
 
-TEST(Image, NativeSizeIsTheSpritesPixels) {
-  Scene s;
-  auto& rt = s.CreateObject("icon").AddComponent<RectTransform>();
-  auto& image = rt.gameObject().AddComponent<Image>(
-      std::make_shared<Sprite>(Sprite{"age", "atlas", {512, 512}, {0, 0, 128, 96}}));
-  image.SetNativeSize();
-  EXPECT_EQ(rt.sizeDelta, (Vec2{128, 96}));
+TEST(Image, NativeSizeIsTheSpritesPixelsAtTheReferenceScale) {
+  struct Case {
+    float pixelsPerUnit;
+    Vec2 size;
+  };
+  // Art rasterised at twice the pixel scale (a large window) keeps its size on the canvas.
+  for (Case c : {Case{100, {128, 96}}, Case{200, {64, 48}}, Case{0, {128, 96}}}) {
+    Scene s;
+    auto& rt = s.CreateObject("icon").AddComponent<RectTransform>();
+    Sprite sprite{"age", "atlas", {512, 512}, {0, 0, 128, 96}};
+    sprite.pixelsPerUnit = c.pixelsPerUnit;
+    auto& image = rt.gameObject().AddComponent<Image>(std::make_shared<Sprite>(sprite));
+    image.SetNativeSize();
+    EXPECT_EQ(rt.sizeDelta, c.size) << c.pixelsPerUnit;
+  }
 }
 
 TEST(GridLayoutGroup, PlacesActiveChildrenInSiblingOrderSkippingInactiveOnes) {

@@ -80,17 +80,39 @@ TEST_F(UpgradeValuesTest, FarPastTheTablesTheValuesEndAtInfinityWithoutHanging) 
   EXPECT_EQ(d.GetBaseHealthValue(), HUGE_VAL);
 }
 
-// The upgrade screen's evolution, as the progress store carries it out.
-void Evolve(DataManager& d) {
-  const double cost = d.evolveCosts[size_t(d.playerStage) + 1];
-  if (!(d.coinCache >= cost)) return;
-  d.SubCoin(cost);
-  d.NextPlayerStage();
-  d.ResetEnemyStage();
-  d.ResetFoodProduceStage();
-  d.ResetBaseHealthStage();
-  d.ResetUnits();
-  d.ResetCoin();
+TEST_F(UpgradeValuesTest, ABuyPaysAndStoresTheLevelOnlyWhenTheBalanceCoversThePrice) {
+  struct Buy {
+    const char* name;
+    bool (DataManager::*buy)();
+    double (DataManager::*price)() const;
+    const char* key;
+    int32_t levelAfter;
+  };
+  const Buy buys[] = {{"food", &DataManager::BuyFoodProduction,
+                       &DataManager::GetFoodProductionUpgradePriceValue, "FoodProduceStage", 8},
+                      {"base", &DataManager::BuyBaseHealth,
+                       &DataManager::GetBaseHealthUpgradePriceValue, "BaseHPStage", 5}};
+  for (const Buy& b : buys) {
+    // Past the tables, where the price is a grown one and not a round number.
+    DataManager& d = At(1, 7, 4);
+    const double price = (d.*b.price)();
+    for (double coins : {price, std::nextafter(price, 0.0), std::nan("")}) {
+      SCOPED_TRACE(::testing::Message() << b.name << " with " << coins << " for " << price);
+      At(1, 7, 4).coinCache = coins;
+      store.writes.clear();
+      const bool covered = coins == price;
+      EXPECT_EQ((d.*b.buy)(), covered);
+      if (covered) {
+        EXPECT_EQ(d.coinCache, 0);
+        EXPECT_EQ(store.GetFloat("CoinCache"), 0);
+        EXPECT_EQ(Int(b.key), b.levelAfter);
+      } else {
+        EXPECT_TRUE(store.writes.empty());
+        EXPECT_EQ(d.foodProduceStage, 7);
+        EXPECT_EQ(d.baseHPStage, 4);
+      }
+    }
+  }
 }
 
 TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPerAgeReset) {
@@ -108,7 +130,7 @@ TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPer
   store.SetFloat("CoinCache", cost + 999);
   DataManager& d = Loaded();
   const float damage = d.unitDamageMulti;
-  Evolve(d);
+  EXPECT_TRUE(d.Evolve());
   EXPECT_EQ(d.playerStage, 0);
   EXPECT_EQ(Int("PlayerStage"), 0);
   EXPECT_EQ(Int("EnemyStage"), 0);
@@ -127,7 +149,7 @@ TEST_F(UpgradeValuesTest, EvolvingAtTheLastAgeReturnsToTheFirstWithEverythingPer
 TEST_F(UpgradeValuesTest, AnEvolutionNotCoveredChangesNothing) {
   DataManager& d = Loaded();
   d.coinCache = d.evolveCosts[1] - 1;
-  Evolve(d);
+  EXPECT_FALSE(d.Evolve());
   EXPECT_EQ(d.playerStage, 0);
   EXPECT_TRUE(store.writes.empty());
 }

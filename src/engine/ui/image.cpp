@@ -45,9 +45,13 @@ void Image::SetFillAmount(float amount) {
   fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
+// A sprite drawn at a finer pixel scale has more pixels per unit, not a larger size: its native
+// size counts canvas pixels at the reference 100 pixels per unit.
 void Image::SetNativeSize() {
   if (!sprite) return;
-  if (RectTransform* rt = rectTransform()) rt->sizeDelta = sprite->pixelSize();
+  const float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit;
+  if (RectTransform* rt = rectTransform())
+    rt->sizeDelta = sprite->pixelSize() * (kReferencePixelsPerUnit / ppu);
 }
 
 std::vector<Vec2> Image::VisibleShape() const {

@@ -41,7 +41,11 @@ class Image : public Graphic {
   float fillAmount() const { return fillAmount_; }
   // Clamped to [0, 1]; not a number counts as 0.
   void SetFillAmount(float amount);
-  // Sizes the rectangle to the sprite's own pixels; nothing without a sprite.
+  // The sprite pixels per unit at which one sprite pixel is one canvas pixel.
+  static constexpr float kReferencePixelsPerUnit = 100;
+
+  // Sizes the rectangle to the sprite's own pixels, counted at the reference pixels per unit
+  // (so a sprite rasterised at twice the scale keeps its size); nothing without a sprite.
   void SetNativeSize();
 
   // The part of the rectangle that shows, as a triangle fan (first point shared by every

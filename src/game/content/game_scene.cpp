@@ -193,7 +193,7 @@ GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore
         ui.dailyTaskView = &AddHiddenView<DailyTaskView>(canvas, "DailyTaskView");
         BuildDailyTaskView(*ui.dailyTaskView, assets);
         ui.upgradeView = &AddHiddenView<UpgradeView>(canvas, "UpgradeView");
-        BuildUpgradeView(*ui.upgradeView, assets);
+        BuildUpgradeView(*ui.upgradeView, assets, data.iconConfig);
         ui.cardCollectionView = &AddHiddenView<CardCollectionView>(canvas, "CardCollectionView");
         BuildCardCollectionView(*ui.cardCollectionView, assets, data);
         ui.settingView = &AddHiddenView<SettingView>(canvas, "SettingView");

@@ -99,10 +99,27 @@ class DataManager : public Behaviour {
   double GetBaseHealthValue() const;
   double GetBaseHealthUpgradePriceValue() const;
 
+  // Whether the coin balance pays `price`: equality pays, a comparison with NaN never does.
+  bool CoinsCover(double price) const { return coinCache >= price; }
+  // The price of evolving from the current age (the last age's leads back to age 0); NaN, which
+  // nothing covers, when the data holds no such entry.
+  double EvolvePrice() const;
+  // Buy the next food or base level when the balance covers its price: the price is paid, then
+  // the level rises. False, with nothing changed, when it is not covered.
+  bool BuyFoodProduction();
+  bool BuyBaseHealth();
+  // The progress side of an evolution, when the balance covers its price: pay it, move to the
+  // next age (after the last, the first), and start the age over: enemy stage, both levels, the
+  // unit slots and the coins back to their start. Gems, cards and the tutorial are kept. The
+  // mission chain and the map are the caller's to restart. False, with nothing changed, when
+  // the price is not covered.
+  bool Evolve();
+
  private:
   Sequence UpdateCoinTxtIE();
   Sequence UpdateGemTxtIE();
   void LoadDailyTask();
+  bool PayForLevel(double price, void (DataManager::*nextLevel)());
 
   std::string SlotKey(int slot) const;
   void WriteCard(int cardIndex);

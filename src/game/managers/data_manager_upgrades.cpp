@@ -1,4 +1,5 @@
-// The food-production and base-health values, within the authored tables and past their end.
+// The food-production and base-health values, within the authored tables and past their end,
+// and what buying a level and evolving do to the progress.
 #include <cmath>
 
 #include "game/managers/data_manager.h"
@@ -61,6 +62,41 @@ double DataManager::GetBaseHealthValue() const {
 double DataManager::GetBaseHealthUpgradePriceValue() const {
   return TableValue(stageConfig[static_cast<size_t>(playerStage)].playerBaseHealth, baseHPStage,
                     &PlayerBaseHealth::priceUpgrade);
+}
+
+double DataManager::EvolvePrice() const {
+  const auto next = static_cast<size_t>(playerStage) + 1;
+  return playerStage >= 0 && next < evolveCosts.size() ? evolveCosts[next] : std::nan("");
+}
+
+bool DataManager::PayForLevel(double price, void (DataManager::*nextLevel)()) {
+  if (!CoinsCover(price)) return false;
+  SubCoin(price);
+  (this->*nextLevel)();
+  return true;
+}
+
+bool DataManager::BuyFoodProduction() {
+  return PayForLevel(GetFoodProductionUpgradePriceValue(), &DataManager::NextFoodProduceStage);
+}
+
+bool DataManager::BuyBaseHealth() {
+  return PayForLevel(GetBaseHealthUpgradePriceValue(), &DataManager::NextBaseHealthStage);
+}
+
+// The order is the game's: every step writes its key at once, and the balance left after paying
+// is then lost to the reset.
+bool DataManager::Evolve() {
+  const double cost = EvolvePrice();
+  if (!CoinsCover(cost)) return false;
+  SubCoin(cost);
+  NextPlayerStage();
+  ResetEnemyStage();
+  ResetFoodProduceStage();
+  ResetBaseHealthStage();
+  ResetUnits();
+  ResetCoin();
+  return true;
 }
 
 }  // namespace gh

@@ -12,10 +12,8 @@
 #include "engine/ui/text.h"
 #include "game/content/ui_art.h"
 #include "game/content/ui_art_tabs.h"
-#include "game/ui/bottom_view_layout.h"
-#include "game/ui/home_screens.h"
-#include "game/ui/rounded_card.h"
 #include "game/ui/setting_view.h"
+#include "game/ui/tab_screen_card.h"
 #include "game/ui/ui_kit.h"
 
 namespace gh {
@@ -24,7 +22,6 @@ namespace {
 
 using namespace ui;
 
-constexpr float kCardWidth = 1020;
 constexpr float kRowWidth = 940;
 constexpr float kRowHeight = 180;
 constexpr Vec2 kSwitchSize{240, 120};
@@ -119,13 +116,7 @@ void BuildLinkKey(SettingView& view, const Assets& assets, GameObject& card, con
 }  // namespace
 
 void BuildSettingView(SettingView& view, const Assets& assets) {
-  GameObject& root = view.gameObject();
-  const float top = kTopBarBottom - 20;
-  GameObject& card = RoundedCard(assets, root, "Card",
-                                 {.anchor = kBottom,
-                                  .size = {kCardWidth, top - kTabBarRoom},
-                                  .pos = {0, kTabBarRoom},
-                                  .pivot = kBottom});
+  GameObject& card = TabScreenCard(assets, view.gameObject());
 
   Section(card, "SwitchesTitle", -40, "Sound and vibration");
   for (int i = 0; i < 3; ++i)
