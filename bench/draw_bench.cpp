@@ -70,6 +70,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlRenderer draw(renderer.get(), battle.textures());
+  draw.SetTargetFormat(surface->format->format);
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
   FrameTimes times;
   for (auto _ : state) {
