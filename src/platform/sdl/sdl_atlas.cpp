@@ -7,23 +7,60 @@
 
 namespace gh::sdl {
 
-std::optional<ShelfPacker::Place> ShelfPacker::Insert(int w, int h) {
-  if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
-  // The shelf that wastes the least height, among those the block fits without leaving more than
-  // a quarter of the shelf empty above it.
-  Shelf* best = nullptr;
-  for (Shelf& s : shelves_)
-    if (h <= s.height && h * 4 >= s.height * 3 && s.used + w <= width_ &&
-        (!best || s.height < best->height))
-      best = &s;
-  if (!best) {
-    if (top_ + h > height_) return std::nullopt;
-    shelves_.push_back({top_, h, 0});
-    top_ += h;
-    best = &shelves_.back();
+SkylinePacker::SkylinePacker(int width, int height)
+    : width_(width), height_(height), skyline_{{0, 0, width}} {}
+
+int SkylinePacker::RestingRow(size_t i, int w) const {
+  if (skyline_[i].x + w > width_) return -1;
+  int row = 0;
+  for (int left = w; left > 0; ++i) {
+    if (i == skyline_.size()) return -1;
+    row = std::max(row, skyline_[i].y);
+    left -= skyline_[i].width;
   }
-  const Place at{best->used, best->y};
-  best->used += w;
+  return row;
+}
+
+std::optional<SkylinePacker::Place> SkylinePacker::Insert(int w, int h) {
+  if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
+  // Where it reaches least far down the page; among equals, on the narrowest segment, so wide
+  // gaps stay open for wide blocks.
+  size_t best = skyline_.size();
+  int bestReach = height_ + 1, bestWidth = 0;
+  for (size_t i = 0; i < skyline_.size(); ++i) {
+    const int row = RestingRow(i, w);
+    if (row < 0 || row + h > height_) continue;
+    if (row + h < bestReach || (row + h == bestReach && skyline_[i].width < bestWidth)) {
+      best = i;
+      bestReach = row + h;
+      bestWidth = skyline_[i].width;
+    }
+  }
+  if (best == skyline_.size()) return std::nullopt;
+  const Place at{skyline_[best].x, bestReach - h};
+  // The block's lower edge becomes the skyline over its width; what it covers of the segments to
+  // its right is cut away, and level neighbours merge.
+  skyline_.insert(skyline_.begin() + std::ptrdiff_t(best), {at.x, bestReach, w});
+  for (size_t i = best + 1; i < skyline_.size();) {
+    Segment& s = skyline_[i];
+    const int covered = at.x + w - s.x;
+    if (covered <= 0) break;
+    if (covered >= s.width) {
+      skyline_.erase(skyline_.begin() + std::ptrdiff_t(i));
+      continue;
+    }
+    s.x += covered;
+    s.width -= covered;
+    break;
+  }
+  for (size_t i = 0; i + 1 < skyline_.size();) {
+    if (skyline_[i].y == skyline_[i + 1].y) {
+      skyline_[i].width += skyline_[i + 1].width;
+      skyline_.erase(skyline_.begin() + std::ptrdiff_t(i + 1));
+    } else {
+      ++i;
+    }
+  }
   return at;
 }
 
@@ -92,12 +129,12 @@ std::optional<TextureRegion> SdlAtlas::Add(const art::Image& image) {
   // Nothing samples between the pictures, so the page's pixels are never cleared.
   TexturePtr texture = CreateRgbaTexture(renderer_, side_, side_);
   if (!texture) return std::nullopt;
-  pages_.push_back({std::move(texture), ShelfPacker(side_, side_)});
+  pages_.push_back({std::move(texture), SkylinePacker(side_, side_)});
   auto at = pages_.back().packer.Insert(w, h);
   return at ? Put(pages_.back(), *at, image) : std::nullopt;
 }
 
-std::optional<TextureRegion> SdlAtlas::Put(Page& page, ShelfPacker::Place at,
+std::optional<TextureRegion> SdlAtlas::Put(Page& page, SkylinePacker::Place at,
                                            const art::Image& image) {
   const art::Image block = Extruded(image, kBorder);
   const SDL_Rect rect{at.x, at.y, block.w, block.h};

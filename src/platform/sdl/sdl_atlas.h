@@ -13,24 +13,28 @@
 
 namespace gh::sdl {
 
-// Places rectangles on a page in rows ("shelves"), each as tall as its first rectangle; a later
-// one joins the lowest row it fits without wasting much of the row's height.
-class ShelfPacker {
+// Places rectangles on a page as they come (a skyline packer): the page fills from its top row
+// down, and each block goes where it reaches least far down, resting on the blocks above it, so
+// that blocks of mixed sizes fill the page densely without knowing what comes next.
+class SkylinePacker {
  public:
   struct Place {
     int x = 0, y = 0;
   };
-  ShelfPacker(int width, int height) : width_(width), height_(height) {}
+  SkylinePacker(int width, int height);
   // None when the page has no room left for it.
   std::optional<Place> Insert(int w, int h);
 
  private:
-  struct Shelf {
-    int y, height, used;
+  struct Segment {
+    int x, y, width;  // over this stretch the page is taken down to row y
   };
+  // The first row a block of width `w` with its left edge at segment `i` can take; -1 when it
+  // would run off the page's side.
+  int RestingRow(size_t i, int w) const;
+
   int width_, height_;
-  int top_ = 0;  // the first row no shelf takes yet
-  std::vector<Shelf> shelves_;
+  std::vector<Segment> skyline_;  // left to right, covering the whole width
 };
 
 // Where a picture is: the part of it that is not clear (with a rim of clear pixels around, so
@@ -57,7 +61,9 @@ struct TextureRegion {
 
 class SdlAtlas {
  public:
-  static constexpr int kPageSide = 2048;
+  // Small enough that a page is not mostly empty memory, large enough for a battle's pictures
+  // (both sides' units, the effects, the interface) to share one or two pages.
+  static constexpr int kPageSide = 1024;
   static constexpr int kBorder = 2;  // repeated edge pixels on every side of a picture
 
   explicit SdlAtlas(SDL_Renderer* renderer);
@@ -72,9 +78,9 @@ class SdlAtlas {
  private:
   struct Page {
     TexturePtr texture;
-    ShelfPacker packer;
+    SkylinePacker packer;
   };
-  std::optional<TextureRegion> Put(Page& page, ShelfPacker::Place at, const art::Image& image);
+  std::optional<TextureRegion> Put(Page& page, SkylinePacker::Place at, const art::Image& image);
 
   SDL_Renderer* renderer_;
   int side_;

@@ -111,10 +111,10 @@ void TargetSize(SDL_Renderer* r, int& w, int& h) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
-                         std::shared_ptr<SdlFonts> fonts)
+                         std::shared_ptr<SdlFonts> fonts, TexturePacking packing)
     : renderer_(renderer),
       fonts_(fonts ? std::move(fonts) : std::make_shared<SdlFonts>()),
-      textures_(renderer, std::move(textures)),
+      textures_(renderer, std::move(textures), packing),
       texts_(renderer, *fonts_),
       backdrop_(renderer) {}
 

@@ -37,7 +37,8 @@ class SdlRenderer {
 
   // Fonts may be shared between renderers; none: the renderer finds its own.
   SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
-              std::shared_ptr<SdlFonts> fonts = nullptr);
+              std::shared_ptr<SdlFonts> fonts = nullptr,
+              TexturePacking packing = TexturePacking::kAuto);
 
   // Draws into the renderer's current target, the canvas fitted into `box`.
   void DrawFrame(Scene& scene, const Letterbox& box);
@@ -46,6 +47,7 @@ class SdlRenderer {
 
   SDL_Renderer* renderer() const { return renderer_; }
   const FrameStats& lastFrame() const { return stats_; }
+  const SdlTextureCache& textures() const { return textures_; }
   // How often the still background has been drawn afresh.
   int backdropPaints() const { return backdrop_.paints(); }
   // The pixel format of the surface a software renderer draws into, which SDL does not tell.

@@ -49,10 +49,13 @@ TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image) {
   return t;
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, TextureSource source)
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, TextureSource source,
+                                 TexturePacking packing)
     : renderer_(renderer), source_(std::move(source)), atlas_(renderer) {
   SDL_RendererInfo info{};
-  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+  if (packing != TexturePacking::kAuto)
+    packed_ = packing == TexturePacking::kPacked;
+  else if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
     packed_ = !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 

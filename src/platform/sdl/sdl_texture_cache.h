@@ -30,9 +30,14 @@ using TextureSource = std::function<const art::Image*(const std::string& key)>;
 // A source reading a map of images that outlives it.
 TextureSource TexturesFromMap(const std::map<std::string, art::Image>& images);
 
+// Whether images are trimmed and packed into pages: as suits the renderer (packed unless it is
+// SDL's software renderer), or either way whatever the renderer (for tests).
+enum class TexturePacking { kAuto, kPacked, kWhole };
+
 class SdlTextureCache {
  public:
-  SdlTextureCache(SDL_Renderer* renderer, TextureSource source);
+  SdlTextureCache(SDL_Renderer* renderer, TextureSource source,
+                  TexturePacking packing = TexturePacking::kAuto);
 
   // Where the image of that key is, uploaded on first use; null when the source has no such image
   // or it cannot be uploaded (logged once per key).
@@ -43,6 +48,7 @@ class SdlTextureCache {
   // Clear pixels kept around the opaque part of an image.
   static constexpr int kRim = 2;
 
+  bool packed() const { return packed_; }
   size_t atlasPages() const { return atlas_.pages(); }
   size_t ownTextures() const { return own_.size(); }
 
