@@ -60,6 +60,7 @@ void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& 
   state.counters["ui"] = draw.lastFrame().uiItems;
   state.counters["calls"] = draw.lastFrame().drawCalls;
   state.counters["worst_ms"] = times.worstMs();
+  state.counters["backdrop_paints"] = draw.backdropPaints();
 }
 
 // Drawn into a surface by the software renderer and flushed, as a window without acceleration
@@ -91,12 +92,12 @@ BENCHMARK(BM_DrawBattleSoftware)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Drawn by the OpenGL renderer into a window of that size and presented; one pixel is read back
-// first, so the timing holds the drawing itself and not only the queueing of it. Run it under a
-// display (Xvfb will do); where no OpenGL renderer can be made, it is skipped.
+// Drawn by the window's own renderer, as the game opens it, into a window of that size and
+// presented; one pixel is read back first, so the timing holds the drawing itself and not only
+// the queueing of it. Run it under a display (Xvfb will do); where the renderer SDL picks is not
+// an OpenGL one, it is skipped.
 void BM_DrawBattleOpenGl(benchmark::State& state) {
   const int height = int(state.range(0)), width = height * 9 / 16;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   VideoOptions options;
   options.width = width;
   options.height = height;
@@ -104,7 +105,6 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   options.vsync = false;
   std::string error;
   auto video = SdlVideo::Open(options, &error);
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   if (!video) return state.SkipWithError(("no window: " + error).c_str());
   if (video->rendererName().rfind("opengl", 0) != 0)
     return state.SkipWithError(("no OpenGL renderer here (got \"" + video->rendererName() +

@@ -146,8 +146,8 @@ class SdlDrawTest : public ::testing::Test {
   };
 
   std::unique_ptr<SdlRenderer> MakeRenderer(const Target& t, TexturePacking packing) {
-    auto r = std::make_unique<SdlRenderer>(t.renderer.get(), TexturesFromMap(images_), nullptr,
-                                           packing);
+    auto r =
+        std::make_unique<SdlRenderer>(t.renderer.get(), TexturesFromMap(images_), nullptr, packing);
     r->SetTargetFormat(t.surface->format->format);
     return r;
   }
@@ -180,8 +180,7 @@ Vec2 WorldToCanvas(float x, float y) {
 TEST_F(SdlDrawTest, APagesPicturesGoInOneCallAndKeepTheirOrder) {
   // Turned, so that the software renderer takes them as triangles (it copies upright ones one by
   // one); red and green in turn, each a little over the last.
-  for (int i = 0; i < 20; ++i)
-    Add(i % 2 ? green_ : red_, {-2.0f + 0.2f * float(i), 0}, i, 10);
+  for (int i = 0; i < 20; ++i) Add(i % 2 ? green_ : red_, {-2.0f + 0.2f * float(i), 0}, i, 10);
   scene_.Frame(0);
   Target packed, whole;
   auto onePage = MakeRenderer(packed, TexturePacking::kPacked);

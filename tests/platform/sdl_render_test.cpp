@@ -122,8 +122,9 @@ class SdlRenderTest : public ::testing::TestWithParam<TexturePacking> {
     battle.sortingOrder = 100;
 
     AddSprite("half red", white_, {0, -1.5f}, {1, 0, 0, 0.5f});
-    AddSprite("framed, turned", framed_, {-0.9f, 2.5f}).transform().SetRotation(
-        Quat::Euler(0, 0, 30));
+    AddSprite("framed, turned", framed_, {-0.9f, 2.5f})
+        .transform()
+        .SetRotation(Quat::Euler(0, 0, 30));
     AddSprite("framed, mirrored", framed_, {0.9f, 2.5f}).transform().SetLocalScale({-1.5f, 1, 1});
 
     GameObject& burst = scene_.CreateObject("burst");

@@ -26,6 +26,13 @@ inline void UseHeadlessDrivers() {
 // context through EGL without any display; none (with the reason in `why`) where the machine
 // cannot make one. The headless drivers are set again afterwards.
 inline std::unique_ptr<SdlVideo> OpenOffscreenOpenGl(int w, int h, std::string* why) {
+#ifdef __SANITIZE_ADDRESS__
+  // The system's OpenGL driver leaves allocations behind at exit, which the leak checker would
+  // report against the test.
+  (void)w, (void)h;
+  *why = "not in the sanitizer build: the system's OpenGL driver leaks at exit";
+  return nullptr;
+#endif
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   VideoOptions options;
   options.width = w;

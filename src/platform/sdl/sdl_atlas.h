@@ -42,7 +42,7 @@ class SkylinePacker {
 // part's place in a texture. Pictures are addressed in their own texels, x from the left and y
 // up from the bottom row; the clear rest of a picture is not kept and is not drawn.
 struct TextureRegion {
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;  // none for a picture clear all over, which draws nothing
   int textureWidth = 1, textureHeight = 1;
   int imageWidth = 1, imageHeight = 1;  // the whole picture
   SDL_Rect kept{0, 0, 1, 1};            // in the picture, rows from the top

@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_geometry_batch.h"
 
-#include "platform/sdl/sdl_polygon_clip.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/sdl/sdl_polygon_clip.h"
 
 namespace gh::sdl {
 namespace {

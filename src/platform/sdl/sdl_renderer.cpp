@@ -199,6 +199,7 @@ void SdlRenderer::DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, Geom
   } else if (item.kind == DrawItem::Kind::kParticle) {
     region = textures_.Dot();
   }
+  if (region && !region->texture) return;  // a picture clear all over
   Rect local = item.local;
   Rect shown{0, 0, 1, 1};  // the texels the quad shows
   if (region) {
@@ -271,7 +272,7 @@ void SdlRenderer::DrawUi(Scene& scene, GeometryBatch& batch) {
       continue;
     }
     const TextureRegion* region = item.sprite ? textures_.Get(item.sprite->texture) : nullptr;
-    if (item.sprite && !region) continue;
+    if (item.sprite && (!region || !region->texture)) continue;
     const bool raw = item.kind == UiDrawItem::Kind::kRawImage;
     const std::vector<Vec2>& shape = raw ? kWhole : item.shape;
     // Each corner where it shows and which texel of the picture it shows; a raw image shows the
