@@ -7,8 +7,8 @@
 
 #include "engine/art/rasterizer.h"
 #include "engine/sound/music.h"
-#include "engine/sound/sound_examples.h"
 #include "engine/sound/synth.h"
+#include "support/sound_examples.h"
 
 namespace gh {
 namespace {

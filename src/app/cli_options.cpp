@@ -22,8 +22,8 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 }  // namespace
 
-std::string CliUsage(const CliSpec& cli) {
-  std::string u = std::string("usage: ") + cli.program + " [options]\n" +
+std::string CliUsage(const CliProgram& cli) {
+  std::string u = std::string("usage: ") + cli.name + " [options]\n" +
                   "  --data FILE       tuning data file (default: data/game.json)\n"
                   "  --data-dir DIR    where progress, log and analytics live\n"
                   "                    (default: $XDG_DATA_HOME/gravelhorn or "
@@ -42,7 +42,7 @@ std::string CliUsage(const CliSpec& cli) {
   return u;
 }
 
-std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::string>& args,
+std::optional<CliOptions> ParseCli(const CliProgram& cli, const std::vector<std::string>& args,
                                    std::string& error) {
   CliOptions o;
   auto value = [&](size_t& i, const std::string& name) -> const std::string* {

@@ -9,7 +9,7 @@
 namespace gh {
 
 struct CliOptions {
-  std::string dataFile;  // empty: data/game.json beside the program's sources
+  std::string dataFile;  // empty: the installed data file, else the source tree's (data_file.h)
   std::string dataDir;   // empty: the default data directory
   // The headless driver's own options.
   uint32_t seed = 1;
@@ -23,14 +23,16 @@ struct CliOptions {
   bool help = false;
 };
 
-struct CliSpec {
-  const char* program;
-  bool simOptions;  // accept the headless driver's options
+// The program a command line is for: its name, which starts every message and the usage, and
+// whether it takes the headless driver's options.
+struct CliProgram {
+  const char* name;
+  bool simOptions;
 };
 
 // Parses argv; on a bad option or value returns nullopt with `error` set to a one-line message.
-std::optional<CliOptions> ParseCli(const CliSpec& cli, const std::vector<std::string>& args,
+std::optional<CliOptions> ParseCli(const CliProgram& cli, const std::vector<std::string>& args,
                                    std::string& error);
-std::string CliUsage(const CliSpec& cli);
+std::string CliUsage(const CliProgram& cli);
 
 }  // namespace gh

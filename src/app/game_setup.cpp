@@ -3,26 +3,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/data_file.h"
 #include "engine/data_dir.h"
 #include "engine/log.h"
 #include "game/configs/config_loader.h"
 
 namespace gh {
 
-std::string DefaultDataFile() {
-#ifdef GRAVELHORN_SOURCE_DIR
-  std::filesystem::path beside = std::filesystem::path(GRAVELHORN_SOURCE_DIR) / "data/game.json";
-  if (std::filesystem::exists(beside)) return beside.string();
-#endif
-  return "data/game.json";
-}
-
-int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options) {
+int HandleCommandLine(const CliProgram& cli, int argc, char** argv, CliOptions& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = ParseCli(cli, args, error);
   if (!parsed) {
-    std::fprintf(stderr, "%s: %s\n", cli.program, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", cli.name, error.c_str());
     return kExitBadUsage;
   }
   options = *parsed;
@@ -34,7 +27,16 @@ int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& opt
 }
 
 int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup) {
-  std::string file = options.dataFile.empty() ? DefaultDataFile() : options.dataFile;
+  std::string file = options.dataFile;
+  if (file.empty()) {
+    std::string error;
+    auto found = FindDataFile(DefaultDataFilePlaces(), &error);
+    if (!found) {
+      std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+      return kExitBadUsage;
+    }
+    file = found->string();
+  }
   GameDataLoad load = LoadGameData(file);
   if (!load) {
     std::fprintf(stderr, "%s: %s\n", program, load.error.c_str());

@@ -29,10 +29,8 @@ struct GameSetup {
   std::unique_ptr<JsonLinesEventLog> events;
 };
 
-// The data file used when --data names none.
-std::string DefaultDataFile();
-
-// Fills `setup`; on failure prints the reason to stderr and returns the exit status (else kExitOk).
+// Fills `setup`, with the data file of --data or else the one data_file.h finds; on failure
+// prints the reason to stderr and returns the exit status (else kExitOk).
 int PrepareGame(const CliOptions& options, const char* program, GameSetup& setup);
 
 // The last write of the progress at the end of a run: kExitOk, or kExitFailure with the reason
@@ -41,6 +39,6 @@ int FinalFlush(PreferenceStore& prefs, const char* program);
 
 // Parses the command line, printing usage or the error; returns the status to exit with, or -1
 // to go on.
-int HandleCommandLine(const CliSpec& cli, int argc, char** argv, CliOptions& options);
+int HandleCommandLine(const CliProgram& cli, int argc, char** argv, CliOptions& options);
 
 }  // namespace gh

@@ -11,7 +11,7 @@
 namespace gh {
 namespace {
 
-constexpr CliSpec kProgram{"gravelhorn", false};
+constexpr CliProgram kGameProgram{"gravelhorn", false};
 
 // Tests and screenshots run the window on SDL's offscreen or dummy driver; a player never should.
 bool OffscreenAllowed() {
@@ -21,9 +21,9 @@ bool OffscreenAllowed() {
 
 int Run(int argc, char** argv) {
   CliOptions options;
-  if (int status = HandleCommandLine(kProgram, argc, argv, options); status >= 0) return status;
+  if (int status = HandleCommandLine(kGameProgram, argc, argv, options); status >= 0) return status;
   GameSetup setup;
-  if (int status = PrepareGame(options, kProgram.program, setup); status != kExitOk) return status;
+  if (int status = PrepareGame(options, kGameProgram.name, setup); status != kExitOk) return status;
   Culture::SetCurrent(Culture::FromEnvironment());
 
   sdl::VideoOptions videoOptions;
@@ -31,11 +31,11 @@ int Run(int argc, char** argv) {
   std::string error;
   auto window = WindowGame::Start(setup, options.seed, videoOptions, &error);
   if (!window) {
-    std::fprintf(stderr, "%s: %s\n", kProgram.program, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", kGameProgram.name, error.c_str());
     return kExitFailure;
   }
   int status = kExitOk;
-  window->loop().Run({[&] { status = FinalFlush(*setup.prefs, kProgram.program); }});
+  window->loop().Run({[&] { status = FinalFlush(*setup.prefs, kGameProgram.name); }});
   return status;
 }
 

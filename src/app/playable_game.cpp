@@ -1,7 +1,6 @@
 #include "app/playable_game.h"
 
 #include "engine/game_object.h"
-#include "engine/layers.h"
 #include "game/configs/game_data.h"
 #include "game/content/content.h"
 #include "game/content/ui_art.h"
@@ -22,13 +21,14 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
         DateTime::Now(), [scene] { return scene->time().unscaledTime; });
     clock = sceneClock_.get();
   }
-  GameServices services{analytics, attribution, haptics ? haptics : &noHaptics_};
+  GameServices services;
+  services.analytics = analytics;
+  services.attribution = attribution;
+  services.haptics = haptics ? haptics : &noHaptics_;
   services.ads = &adNetwork_;
   services.localAdNetwork = &adNetwork_;
   services.clock = clock;
   services.online = online;
-  // The layers are named before the templates are built: they set layers by number.
-  RegisterGameLayers(data);
   BuildContent(data, pixelScale, assets_, textures_);
   ui_art::BuildUiArt(pixelScale, assets_, textures_);
   IgnoreUnitContacts(data, scene_->physics());
@@ -39,8 +39,6 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
 PlayableGame::~PlayableGame() {
   // The scene first: its behaviours hold the clock and the ad network.
   scene_.reset();
-  // The layer names are a process-wide table; the next game (or test) names its own.
-  LayerMask::ResetLayerNames();
 }
 
 void PlayableGame::Boot() {

@@ -27,7 +27,7 @@
 namespace gh {
 namespace {
 
-constexpr CliSpec kSpec{"gravelhorn_sim", true};
+constexpr CliProgram kSimProgram{"gravelhorn_sim", true};
 
 // The rewarded ads the player saw and was paid for, as the ad service told the game.
 struct AdFigures {
@@ -88,9 +88,9 @@ std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const D
 
 int Run(int argc, char** argv) {
   CliOptions options;
-  if (int status = HandleCommandLine(kSpec, argc, argv, options); status >= 0) return status;
+  if (int status = HandleCommandLine(kSimProgram, argc, argv, options); status >= 0) return status;
   GameSetup setup;
-  if (int status = PrepareGame(options, kSpec.program, setup); status != kExitOk) return status;
+  if (int status = PrepareGame(options, kSimProgram.name, setup); status != kExitOk) return status;
   Culture::SetCurrent(Culture::FromEnvironment());
   auto wallStart = std::chrono::steady_clock::now();
 
@@ -104,7 +104,7 @@ int Run(int argc, char** argv) {
         std::make_unique<PlayableGame>(*setup.data, *setup.prefs, options.seed, setup.events.get(),
                                        setup.events.get(), 1.0f, nullptr, online->services());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", kSpec.program, e.what());
+    std::fprintf(stderr, "%s: %s\n", kSimProgram.name, e.what());
     return kExitFailure;
   }
   PlayableGame& game = *built;
@@ -120,7 +120,7 @@ int Run(int argc, char** argv) {
   bot.SetTimeLimit(options.seconds);
   game.Boot();
   if (!game.FinishLoading(1.0f / float(options.fps), options.seconds) && !bot.timeUp()) {
-    std::fprintf(stderr, "%s: the loading screen never finished\n", kSpec.program);
+    std::fprintf(stderr, "%s: the loading screen never finished\n", kSimProgram.name);
     return kExitFailure;
   }
   bool shot = options.screenshot.empty();
@@ -135,20 +135,20 @@ int Run(int argc, char** argv) {
   for (int i = 0; i < options.battles && !bot.timeUp(); ++i) {
     if (!bot.PlayBattle()) {
       if (bot.timeUp()) break;
-      std::fprintf(stderr, "%s: battle %d: %s\n", kSpec.program, i + 1, bot.failure().c_str());
+      std::fprintf(stderr, "%s: battle %d: %s\n", kSimProgram.name, i + 1, bot.failure().c_str());
       return kExitFailure;
     }
   }
   if (!shotError.empty()) {
-    std::fprintf(stderr, "%s: %s\n", kSpec.program, shotError.c_str());
+    std::fprintf(stderr, "%s: %s\n", kSimProgram.name, shotError.c_str());
     return kExitFailure;
   }
   if (!shot && !bot.timeUp()) {
     std::fprintf(stderr, "%s: the first battle ended before %.2f s; no screenshot taken\n",
-                 kSpec.program, options.screenshotAt);
+                 kSimProgram.name, options.screenshotAt);
     return kExitFailure;
   }
-  const int status = FinalFlush(*setup.prefs, kSpec.program);
+  const int status = FinalFlush(*setup.prefs, kSimProgram.name);
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   std::puts(FiguresJson(bot.figures(), game.stats(), *refs.dataManager,
                         game.scene().time().unscaledTime, wall, EndStateOf(game, ads, *setup.prefs))

@@ -13,6 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/layers.h"
 #include "engine/main_thread_queue.h"
 #include "engine/physics.h"
 #include "engine/prefab.h"
@@ -51,6 +52,9 @@ class Scene {
   const Time& time() const { return time_; }
   Input& input() { return input_; }
   Physics2D& physics() { return *physics_; }
+  // The names of this scene's physics layers.
+  LayerNames& layers() { return layers_; }
+  const LayerNames& layers() const { return layers_; }
   Tweener& tweens() { return tweens_; }
   SequenceRunner& sequences() { return sequences_; }
   Random& random() { return random_; }
@@ -98,6 +102,7 @@ class Scene {
   Time time_;
   Input input_;
   Random random_;
+  LayerNames layers_;
   std::unique_ptr<Physics2D> physics_;
   Tweener tweens_;
   SequenceRunner sequences_;

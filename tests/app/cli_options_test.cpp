@@ -5,8 +5,8 @@
 namespace gh {
 namespace {
 
-const CliSpec kSim{"gravelhorn_sim", true};
-const CliSpec kGame{"gravelhorn", false};
+const CliProgram kSim{"gravelhorn_sim", true};
+const CliProgram kGame{"gravelhorn", false};
 
 TEST(CliOptions, ReadsEveryOptionOfTheDriver) {
   std::string err;
@@ -34,7 +34,7 @@ TEST(CliOptions, ReadsEveryOptionOfTheDriver) {
 
 TEST(CliOptions, RefusesOddValuesWithAMessage) {
   struct Case {
-    CliSpec cli;
+    CliProgram cli;
     std::vector<std::string> args;
     const char* message;
   } cases[] = {

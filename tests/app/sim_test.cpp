@@ -15,33 +15,25 @@
 #include <sstream>
 #include <string>
 
-#include "engine/data_dir_lock.h"
 #include "engine/data_dir.h"
+#include "engine/data_dir_lock.h"
 #include "engine/sqlite_preference_store.h"
+#include "pinned_figures.h"
+#include "shell_run.h"
 
 namespace gh {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using RunResult = testing::ShellRun;
 
 // `stderrToo`: the messages are read with the figures. A run is stopped after two minutes, so a
 // hang fails the test instead of stalling the suite.
 RunResult RunSim(const std::string& args, bool stderrToo = false) {
   std::string cmd = "timeout -s KILL 120 " + std::string(GRAVELHORN_SIM_PATH) + " " + args +
                     (stderrToo ? " 2>&1" : " 2>/dev/null");
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return testing::RunShell(cmd);
 }
 
 nlohmann::json LastLine(const std::string& out) {
@@ -59,20 +51,23 @@ fs::path FreshDir(const std::string& name) {
   return dir;
 }
 
-TEST(Sim, FiveBattlesEndWithUnitsSpawnedAndEnemiesKilledTheSameWayTwice) {
+// The fixed run prints the pinned figures (pinned_figures.h says when and how to update them),
+// and a second run prints every figure the same, wall time aside.
+TEST(Sim, TheFixedRunPrintsThePinnedFiguresEveryTime) {
+  const nlohmann::json pinned = nlohmann::json::parse(testing::kPinnedRunFigures);
   std::string figures[2];
   for (int run = 0; run < 2; ++run) {
-    fs::path dir = FreshDir("five" + std::to_string(run));
-    RunResult r = RunSim("--battles 5 --seed 1 --data-dir " + dir.string());
+    fs::path dir = FreshDir("pinned" + std::to_string(run));
+    RunResult r = RunSim(std::string(testing::kPinnedRunArguments) + " --data-dir " + dir.string());
+    fs::remove_all(dir);
     ASSERT_EQ(r.status, 0) << r.out;
     nlohmann::json j = LastLine(r.out);
-    EXPECT_EQ(j["battles"], 5);
-    EXPECT_EQ(j["wins"].get<int>() + j["losses"].get<int>(), 5);
-    EXPECT_GT(j["units_spawned"].get<int>(), 0);
-    EXPECT_GT(j["enemies_killed"].get<int>(), 0);
+    for (const auto& [figure, value] : pinned.items()) {
+      ASSERT_TRUE(j.contains(figure)) << figure << " is not among the figures";
+      EXPECT_EQ(j[figure], value) << figure;
+    }
     j.erase("wall_seconds");
     figures[run] = j.dump();
-    fs::remove_all(dir);
   }
   EXPECT_EQ(figures[0], figures[1]);
 }
@@ -208,15 +203,9 @@ TEST(Sim, ALogThatRunsOutOfRoomLosesNoCoin) {
       std::string(GRAVELHORN_SIM_PATH) + " --battles 60 --seed 4 --data-dir " + dir.string();
   // An ignored SIGXFSZ stays ignored across exec: the writes past the limit fail instead.
   const std::string cmd = "sh -c \"trap '' XFSZ; ulimit -f 64; exec " + sim + "\" 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_TRUE(p);
-  std::string out;
-  std::array<char, 4096> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-  const int raw = pclose(p);
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << out;
-  nlohmann::json j = LastLine(out);
+  const RunResult run = testing::RunShell(cmd);
+  EXPECT_EQ(run.status, 0) << run.out;
+  nlohmann::json j = LastLine(run.out);
   EXPECT_EQ(j["coinCache"].get<double>(), StoredFloat(dir / "progress.db", "CoinCache"));
   EXPECT_EQ(j["unsavedValues"], 0);
   fs::remove_all(dir);

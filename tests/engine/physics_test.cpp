@@ -34,11 +34,10 @@ struct MoveEachFrame : Behaviour {
 class Physics2DTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LayerMask::SetLayerName(8, "Warrior");
-    LayerMask::SetLayerName(9, "Enemy");
-    LayerMask::SetLayerName(10, "Projectile");
+    scene.layers().SetLayerName(8, "Warrior");
+    scene.layers().SetLayerName(9, "Enemy");
+    scene.layers().SetLayerName(10, "Projectile");
   }
-  void TearDown() override { LayerMask::ResetLayerNames(); }
 
   GameObject& Circle(const char* name, Vec2 at, float radius, int layer = 0) {
     GameObject& o = scene.CreateObject(name);
@@ -71,16 +70,27 @@ class Physics2DTest : public ::testing::Test {
 };
 
 TEST_F(Physics2DTest, LayerNamesAndMasks) {
-  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
-  EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
-  EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(8), "Warrior");
-  EXPECT_EQ(LayerMask::GetMask({"Warrior", "Enemy", "Nowhere"}), (1u << 8) | (1u << 9));
+  LayerNames& names = scene.layers();
+  EXPECT_EQ(names.NameToLayer("Default"), 0);
+  EXPECT_EQ(names.NameToLayer("Enemy"), 9);
+  EXPECT_EQ(names.NameToLayer("Nowhere"), -1);
+  EXPECT_EQ(names.LayerToName(8), "Warrior");
+  EXPECT_EQ(names.GetMask({"Warrior", "Enemy", "Nowhere"}), (1u << 8) | (1u << 9));
   std::string error;
-  EXPECT_FALSE(LayerMask::SetLayerName(3, "Enemy", &error));
+  EXPECT_FALSE(names.SetLayerName(3, "Enemy", &error));
   EXPECT_EQ(error, "layer name \"Enemy\" is already used by layer 9");
-  EXPECT_FALSE(LayerMask::SetLayerName(32, "Far", &error));
+  EXPECT_FALSE(names.SetLayerName(32, "Far", &error));
   EXPECT_EQ(error, "layer 32 is outside 0..31");
+}
+
+// Each scene names its own layers: another scene's names neither show nor change them.
+TEST_F(Physics2DTest, EverySceneHasItsOwnLayerNames) {
+  Scene other;
+  EXPECT_EQ(other.layers().NameToLayer("Enemy"), -1);
+  EXPECT_TRUE(other.layers().SetLayerName(3, "Enemy"));
+  EXPECT_EQ(other.layers().NameToLayer("Enemy"), 3);
+  EXPECT_EQ(scene.layers().NameToLayer("Enemy"), 9);
+  EXPECT_EQ(scene.layers().LayerToName(3), "");
 }
 
 TEST_F(Physics2DTest, ResultsFollowMaskAndCreationOrderAndExactShapes) {
@@ -100,11 +110,12 @@ TEST_F(Physics2DTest, ResultsFollowMaskAndCreationOrderAndExactShapes) {
   box.transform().SetPosition(Vec3{0, -1.4f, 0});
   box.AddComponent<BoxCollider2D>(Vec2{4, 1}, Vec2{}, true);  // a trigger, touching from below
 
-  const uint32_t warrior = LayerMask::GetMask({"Warrior"});
+  const uint32_t warrior = scene.layers().GetMask({"Warrior"});
   EXPECT_EQ(Names(scene.physics().OverlapCircleAll({0, 0}, 1.0f, warrior)), warriors);
   EXPECT_EQ(scene.physics().OverlapCircle({0, 0}, 1.0f, warrior)->gameObject().name(), "u0");
-  EXPECT_EQ(Names(scene.physics().OverlapCircleAll({0, 0}, 1.0f, LayerMask::GetMask({"Enemy"}))),
-            (std::vector<std::string>{"u1", "u4", "box"}));
+  EXPECT_EQ(
+      Names(scene.physics().OverlapCircleAll({0, 0}, 1.0f, scene.layers().GetMask({"Enemy"}))),
+      (std::vector<std::string>{"u1", "u4", "box"}));
   EXPECT_EQ(scene.physics().OverlapCircle({0, 0}, 1.0f, 0), nullptr);
   scene.Frame(kStep);  // the order is the same after a step moved nothing
   EXPECT_EQ(Names(scene.physics().OverlapCircleAll({0, 0}, 1.0f, warrior)), warriors);
@@ -135,11 +146,11 @@ TEST_F(Physics2DTest, ObjectDestroyedThisFrameIsFoundUntilTheFrameEnds) {
 TEST_F(Physics2DTest, QueriesAndContactsFollowALayerSetAfterTheColliderExists) {
   GameObject& unit = Circle("unit", {0, 0}, 0.5f);
   unit.AddComponent<TriggerLog>(log);
-  const uint32_t enemy = LayerMask::GetMask({"Enemy"});
+  const uint32_t enemy = scene.layers().GetMask({"Enemy"});
   EXPECT_FALSE(scene.physics().OverlapCircle({0, 0}, 1, enemy));
   unit.SetLayer(9);
   EXPECT_TRUE(scene.physics().OverlapCircle({0, 0}, 1, enemy));
-  EXPECT_FALSE(scene.physics().OverlapCircle({0, 0}, 1, LayerMask::GetMask({"Default"})));
+  EXPECT_FALSE(scene.physics().OverlapCircle({0, 0}, 1, scene.layers().GetMask({"Default"})));
 
   // Projectiles pass through enemies here; once the unit changes side it is hit at once.
   scene.physics().IgnoreLayerCollision(10, 9);

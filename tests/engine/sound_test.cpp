@@ -8,8 +8,8 @@
 
 #include "engine/sound/mixdown.h"
 #include "engine/sound/music.h"
-#include "engine/sound/sound_examples.h"
 #include "engine/sound/synth.h"
+#include "support/sound_examples.h"
 
 namespace gh::sound {
 namespace {

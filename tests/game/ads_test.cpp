@@ -87,7 +87,7 @@ class AdsTest : public ::testing::Test {
 
 TEST_F(AdsTest, StartsTheServiceWithItsKeyAndRequestsTheFirstAdOnceItIsUp) {
   Start();
-  EXPECT_EQ(Ads::Instance, ads);
+  EXPECT_EQ(Ads::Instance.get(), ads);
   EXPECT_EQ(service.initializeCalls, 1);
   EXPECT_EQ(service.sdkKey, "the-key");
   EXPECT_TRUE(service.loadRequests.empty());
@@ -108,7 +108,7 @@ TEST_F(AdsTest, TheServiceStartsOncePerProcessWhileEveryManagerChecksAnalytics) 
   Start();
   Ads& second = AddAds(scene.CreateObject("More"));
   scene.Frame(0);
-  EXPECT_EQ(Ads::Instance, ads) << "the first manager stays the one";
+  EXPECT_EQ(Ads::Instance.get(), ads) << "the first manager stays the one";
   EXPECT_EQ(service.initializeCalls, 1);
   EXPECT_EQ(analytics.dependencyChecks, 2);
   (void)second;
@@ -202,7 +202,6 @@ TEST_F(AdsTest, LastLoginIsTheDayOfTheYearOnTheTrustedClock) {
       {2024, 1, 1, "1"}, {2024, 12, 31, "366"}, {2023, 12, 31, "365"}, {2024, 3, 1, "61"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    Ads::Instance = nullptr;
     Scene scene;
     RecordingEventLog log;
     FakeTrustedClock at(*DateTime::FromParts(c.year, c.month, c.day, 23, 59, 59));

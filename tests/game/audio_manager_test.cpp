@@ -211,18 +211,18 @@ TEST_F(AudioTest, CoinCollectPicksEachClipUniformlyWithTheEnginesIntegerRange) {
 
 TEST_F(AudioTest, ASecondManagerAppliesTheStoreToItsOwnSourcesThenGoes) {
   Open();
-  ASSERT_EQ(AudioManager::instance, audio);
+  ASSERT_EQ(AudioManager::instance.get(), audio);
   prefs.SetInt("Sound", 3);
   AudioManager& second = AddAudioManager();
   EXPECT_EQ(second.soundState, 0);
   EXPECT_EQ(Volumes(second), (std::vector<float>{1, 0, 0}));
   EXPECT_EQ(prefs.GetInt("Sound", -9), 0);
-  EXPECT_EQ(AudioManager::instance, audio);
+  EXPECT_EQ(AudioManager::instance.get(), audio);
   EXPECT_EQ(audio->soundState, 1) << "the first keeps what it read";
 
   scene->Frame(0.02f);
   EXPECT_EQ(scene->FindObjectsOfType<AudioManager>(true), std::vector<AudioManager*>{audio});
-  EXPECT_EQ(AudioManager::instance, audio);
+  EXPECT_EQ(AudioManager::instance.get(), audio);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A small battle scene for the controller tests: the game manager with its progress store (a
-// hand-made configuration of two ages), the pool, the audio manager, recording views and
-// services, and unit and base templates built here. One frame is one physics step of 0.02 s.
+// The game's scene for the controller tests, built on a hand-made configuration of two ages and
+// on unit and base templates made here, with recording views and services. A battle is running
+// from the start; the tests place every unit and base themselves. One frame is one physics step
+// of 0.02 s.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
-#include "engine/layers.h"
 #include "engine/memory_preference_store.h"
-#include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -21,6 +20,7 @@
 #include "engine/scene.h"
 #include "game/configs/game_data.h"
 #include "game/content/assets.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/auto_destroy.h"
 #include "game/controllers/blood_splatter.h"
 #include "game/controllers/body_component.h"
@@ -33,8 +33,10 @@
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
+#include "game_scene_fixture.h"
 #include "platform/services/analytics.h"
 #include "platform/services/haptics.h"
 
@@ -90,25 +92,21 @@ struct UnitShape {
 class BattleFixture : public ::testing::Test {
  protected:
   BattleFixture() {
-    NameLayers();
-    BuildData();
-    BuildTemplates();
-    BuildManagers();
+    SetUpBattle();
     scene.Frame(0);  // the managers' start steps (the pool fills its lists)
   }
 
-  ~BattleFixture() override { LayerMask::ResetLayerNames(); }
-
   // --- the hand-made configuration -------------------------------------------------------------
 
-  static void NameLayers() {
-    LayerMask::ResetLayerNames();  // whatever an earlier test in this process left
-    LayerMask::SetLayerName(kWarriorLayer, "Warrior");
-    LayerMask::SetLayerName(kEnemyLayer, "Enemy");
-    LayerMask::SetLayerName(kBaseWarriorLayer, "Base_Warrior");
-    LayerMask::SetLayerName(kBaseEnemyLayer, "Base_Enemy");
-    LayerMask::SetLayerName(kBaseColliderLayer, "BaseCollider");
-    LayerMask::SetLayerName(kProjectileLayer, "Projectile");
+  static void NameLayers(GameData& data) {
+    data.layers.assign(kProjectileLayer + 1, "");
+    data.layers[0] = "Default";
+    data.layers[kWarriorLayer] = "Warrior";
+    data.layers[kEnemyLayer] = "Enemy";
+    data.layers[kBaseWarriorLayer] = "Base_Warrior";
+    data.layers[kBaseEnemyLayer] = "Base_Enemy";
+    data.layers[kBaseColliderLayer] = "BaseCollider";
+    data.layers[kProjectileLayer] = "Projectile";
   }
 
   static StageConfig Age(double enemyBaseHealth, double playerBaseHealth, double coin0,
@@ -124,7 +122,12 @@ class BattleFixture : public ::testing::Test {
     return age;
   }
 
-  void BuildData() {
+  static GameData HandMadeData() {
+    GameData data;
+    NameLayers(data);
+    // The scene's own values (the loading time, the services' settings...) are the game's.
+    data.scene = testing::RealGameData().data->scene;
+    data.scene.poolManager.initAmount = 3;
     GameConfig& gc = data.gameConfig;
     gc.warriorMask = 1u << kWarriorLayer;
     gc.enemyMask = 1u << kEnemyLayer;
@@ -153,9 +156,11 @@ class BattleFixture : public ::testing::Test {
       task.taskTotal = 100;
       data.dailyTaskConfig.dailyTaskList.push_back(task);
     }
+    return data;
   }
 
-  void BuildTemplates() {
+  static Assets HandMadeTemplates() {
+    Assets assets;
     for (const char* id : {"strike0", "strike1", "impact0", "impact1", "impact2", "impact3",
                            "impact4", "impact5", "impact6", "impact7"}) {
       auto clip = std::make_shared<AudioClip>();
@@ -172,13 +177,13 @@ class BattleFixture : public ::testing::Test {
                                            }});
     assets.AddTemplate("arrow", ProjectileTemplate("arrow", true, false));
     assets.AddTemplate("ball", ProjectileTemplate("ball", false, true));
-    deathExplosion = {"deathExplosion", [](GameObject& root) { root.AddComponent<DestroyVfx>(); }};
-    bloodVfx = {"blood", [](GameObject& root) {
-                  auto& effect = root.AddComponent<ParticleSystem>();
-                  auto& back = root.AddComponent<AutoDestroy>();
-                  back.destroyTime = 1;
-                  back.vfx = &effect;
-                }};
+    assets.AddTemplate(kBloodVfxTemplate, {"blood", [](GameObject& root) {
+                                             auto& effect = root.AddComponent<ParticleSystem>();
+                                             auto& back = root.AddComponent<AutoDestroy>();
+                                             back.destroyTime = 1;
+                                             back.vfx = &effect;
+                                           }});
+    return assets;
   }
 
   static Prefab ProjectileTemplate(const char* name, bool isArrow, bool genExplosion) {
@@ -192,39 +197,29 @@ class BattleFixture : public ::testing::Test {
             }};
   }
 
-  void BuildManagers() {
-    GameObject& managers = scene.CreateObject("managers");
-    gm = &managers.AddComponent<GameManager>();
-    gm->assets = &assets;
-    gm->analytics = &events;
-    gm->attribution = &events;
-    gm->haptics = &haptics;
-    dm = &managers.AddComponent<DataManager>(prefs, data);
-    gm->dataManager = dm;
+  static testing::SceneOptions Options(const GameData& data, const Assets& assets,
+                                       RecordingEventLog& events, CountingHaptics& haptics) {
+    testing::SceneOptions o;
+    o.data = &data;
+    o.assets = &assets;
+    o.services.analytics = &events;
+    o.services.attribution = &events;
+    o.services.haptics = &haptics;
+    o.loadingScreen = false;
+    return o;
+  }
+
+  void SetUpBattle() {
+    battleView = &game.Replace<RecordingBattleView>(&UIManager::battleView, "BattleView");
+    missionView = &game.Replace<RecordingDailyTaskView>(&UIManager::dailyTaskView, "DailyTaskView");
+    gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
+    // No wave comes: the tests place every unit themselves.
+    game.refs().waveManager->isAllWavesSpawned = true;
     dm->coinInGame = 1;  // a won or lost battle waits for its reward screen instead of going home
     dm->ResetDailyTask();
     dm->unitHealthMulti = 1;
     dm->unitDamageMulti = 1;
-    pool = &managers.AddComponent<PoolManager>();
-    pool->poolParent = &scene.CreateObject("pool").transform();
-    pool->initAmount = 3;
-    pool->bloodVfxPrefab = &bloodVfx;
-    gm->poolManager = pool;
-    audio = &managers.AddComponent<AudioManager>();
     audio->hapticState = 0;
-
-    ui = &managers.AddComponent<UIManager>();
-    GameObject& views = scene.CreateObject("views");
-    ui->homeView = &views.AddComponent<HomeView>();
-    ui->bottomView = &views.AddComponent<BottomView>();
-    battleView = &views.AddComponent<RecordingBattleView>();
-    ui->battleView = battleView;
-    missionView = &views.AddComponent<RecordingDailyTaskView>();
-    ui->dailyTaskView = missionView;
-    ui->battleRewardView = &views.AddComponent<BattleRewardView>();
-    ui->topView = &views.AddComponent<TopView>();
-    gm->uiManager = ui;
-    gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
 
     // Units pass through each other here; projectiles touch everything.
     for (int a : {kWarriorLayer, kEnemyLayer})
@@ -369,19 +364,20 @@ class BattleFixture : public ::testing::Test {
 
   // Members used by the scene's objects come first, so the scene goes before them.
   MemoryPreferenceStore prefs;
-  GameData data;
-  Assets assets;
+  Prefab deathExplosion{"deathExplosion",
+                        [](GameObject& root) { root.AddComponent<DestroyVfx>(); }};
+  GameData data = HandMadeData();
+  Assets assets = HandMadeTemplates();
   RecordingEventLog events;
   CountingHaptics haptics;
-  Prefab deathExplosion;
-  Prefab bloodVfx;
-  Scene scene{7};
+  testing::GameSceneFixture game{prefs, Options(data, assets, events, haptics)};
+  Scene& scene = game.scene();
 
-  GameManager* gm = nullptr;
-  DataManager* dm = nullptr;
-  PoolManager* pool = nullptr;
-  AudioManager* audio = nullptr;
-  UIManager* ui = nullptr;
+  GameManager* gm = game.refs().gameManager;
+  DataManager* dm = game.refs().dataManager;
+  PoolManager* pool = game.refs().poolManager;
+  AudioManager* audio = game.refs().audioManager;
+  UIManager* ui = game.refs().uiManager;
   RecordingBattleView* battleView = nullptr;
   RecordingDailyTaskView* missionView = nullptr;
 };

@@ -1,7 +1,7 @@
-// The managers of a battle on the real data and content, with views that only write down what
-// they are asked to do: the game manager, the progress store, the wave schedule, the pool, the
-// audio manager and the rating flag, and a camera that is not at the origin, so the screen edges
-// and the vertical middle are worth checking.
+// The game's scene on the real data and content, with views that only write down what they are
+// asked to do in place of the game's own, and a camera that is not at the origin, so the screen
+// edges and the vertical middle are worth checking. Nothing loads the game by itself: the fixture
+// loads the progress, a test starts play or a battle.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "content_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/memory_preference_store.h"
 #include "engine/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
-#include "game/configs/wave_manager.h"
 #include "game/content/camera_framing.h"
 #include "game/content/game_scene.h"
 #include "game/controllers/tower_controller.h"
@@ -26,8 +24,10 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
+#include "game_scene_fixture.h"
 #include "platform/services/analytics.h"
 
 namespace gh::flow_test {
@@ -111,83 +111,41 @@ class FlowFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 64;
 
   FlowFixture() {
-    testing::NameDataLayers(data());
-    BuildCamera();
-    BuildManagers();
-    BuildViews();
+    camera->transform().SetPosition({1.5f, -2, -10});
+    LogViews();
     dm->LoadData();
     dm->InitData();
     log.dm = dm;
     scene.Frame(0);  // start steps: the pool fills itself
   }
-  ~FlowFixture() override { LayerMask::ResetLayerNames(); }
 
-  static const GameData& data() { return testing::BuiltContent().data(); }
-  static const Assets& assets() { return testing::BuiltContent().assets; }
+  static const GameData& data() { return *testing::RealGameData().data; }
+  static const Assets& assets() { return testing::GameArt().assets; }
 
-  void BuildCamera() {
-    GameObject& camObj = scene.CreateObject("Main Camera");
-    camObj.SetTag("MainCamera");
-    camera = &camObj.AddComponent<Camera>();
-    camera->orthographicSize = kCameraOrthographicSize;
-    camObj.transform().SetPosition({1.5f, -2, -10});
+  static testing::SceneOptions Options(RecordingEventLog& events) {
+    testing::SceneOptions o;
+    o.services.analytics = &events;
+    o.services.attribution = &events;
+    o.seed = 5;
+    o.loadingScreen = false;
+    return o;
   }
 
-  void BuildManagers() {
-    GameObject& managers = scene.CreateObject("Managers");
-    gm = &managers.AddComponent<GameManager>();
-    gm->assets = &assets();
-    gm->analytics = &events;
-    gm->attribution = &events;
-    dm = &managers.AddComponent<DataManager>(prefs, data());
-    gm->dataManager = dm;
-    pool = &managers.AddComponent<PoolManager>();
-    pool->poolParent = &scene.CreateObject("Pool").transform();
-    pool->initAmount = 2;
-    pool->bloodVfxPrefab = assets().Template(kBloodVfxTemplate);
-    gm->poolManager = pool;
-    waves = &managers.AddComponent<WaveManager>();
-    waves->waveConfig = data().waveConfig;
-    gm->waveManager = waves;
-    rate = &managers.AddComponent<RateController>();
-    rate->prefs = &prefs;
-    gm->rateController = rate;
-
-    // The switches are read when the manager wakes, so its store goes in before that.
-    GameObject& audioObj = scene.CreateObject("Audio");
-    audioObj.SetActive(false);
-    audio = &audioObj.AddComponent<AudioManager>();
-    audio->prefs = &prefs;
-    sound = &audioObj.AddComponent<AudioSource>();
-    audio->gameSound = sound;
-    audio->soundList = {Ref<AudioSource>(sound)};
-    audioObj.SetActive(true);
-  }
-
-  template <class V>
-  V& AddView(GameObject& holder, const char* name) {
-    V& view = holder.AddComponent<V>();
+  template <class V, class Slot>
+  V& LogInstead(Slot* UIManager::*slot, const char* name) {
+    V& view = game.Replace<V>(slot, name);
     view.log = &log;
     view.name = name;
     return view;
   }
 
-  void BuildViews() {
-    GameObject& holder = scene.CreateObject("Views");
-    ui = &holder.AddComponent<UIManager>();
-    ui->homeView = &AddView<Logged<HomeView>>(holder, "Home");
-    bottom = &AddView<LoggedBottomView>(holder, "Bottom");
-    ui->bottomView = bottom;
-    battle = &AddView<LoggedBattleView>(holder, "Battle");
-    ui->battleView = battle;
-    missions = &AddView<LoggedDailyTaskView>(holder, "DailyTask");
-    ui->dailyTaskView = missions;
-    ui->battleRewardView = &AddView<Logged<BattleRewardView>>(holder, "Reward");
-    ui->topView = &AddView<LoggedTopView>(holder, "Top");
-    GameObject& popup = scene.CreateObject("RatingPopup");
-    popup.SetActive(false);
-    ui->ratingPopup = popup;
-    gm->uiManager = ui;
+  void LogViews() {
+    LogInstead<Logged<HomeView>>(&UIManager::homeView, "Home");
+    bottom = &LogInstead<LoggedBottomView>(&UIManager::bottomView, "Bottom");
+    battle = &LogInstead<LoggedBattleView>(&UIManager::battleView, "Battle");
+    missions = &LogInstead<LoggedDailyTaskView>(&UIManager::dailyTaskView, "DailyTask");
+    LogInstead<Logged<BattleRewardView>>(&UIManager::battleRewardView, "Reward");
+    LogInstead<LoggedTopView>(&UIManager::topView, "Top");
   }
 
   // Frames of kFrame until `seconds` of game time have passed.
@@ -220,17 +178,18 @@ class FlowFixture : public ::testing::Test {
   MemoryPreferenceStore prefs;
   RecordingEventLog events;
   CallLog log;
-  Scene scene{5};
+  testing::GameSceneFixture game{prefs, Options(events)};
+  Scene& scene = game.scene();
 
-  Camera* camera = nullptr;
-  GameManager* gm = nullptr;
-  DataManager* dm = nullptr;
-  PoolManager* pool = nullptr;
-  WaveManager* waves = nullptr;
-  RateController* rate = nullptr;
-  AudioManager* audio = nullptr;
-  AudioSource* sound = nullptr;
-  UIManager* ui = nullptr;
+  Camera* camera = game.refs().camera;
+  GameManager* gm = game.refs().gameManager;
+  DataManager* dm = game.refs().dataManager;
+  PoolManager* pool = game.refs().poolManager;
+  WaveManager* waves = game.refs().waveManager;
+  RateController* rate = game.refs().rateController;
+  AudioManager* audio = game.refs().audioManager;
+  AudioSource* sound = audio->gameSound.get();
+  UIManager* ui = game.refs().uiManager;
   LoggedBottomView* bottom = nullptr;
   LoggedBattleView* battle = nullptr;
   LoggedDailyTaskView* missions = nullptr;

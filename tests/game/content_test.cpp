@@ -11,7 +11,6 @@
 #include "content_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
-#include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,6 +21,7 @@
 #include "game/content/pen.h"
 #include "game/content/sprite_book.h"
 #include "game/content/unit_pose.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/auto_destroy.h"
 #include "game/controllers/blood_splatter.h"
 #include "game/controllers/body_component.h"
@@ -189,12 +189,18 @@ TEST_P(UnitTemplateTest, CarriesWhatTheUnitNeeds) {
   EXPECT_EQ(sorter->sortingGroup.get(), root.GetComponent<SortingGroup>());
   EXPECT_EQ(sorter->shadowTransform->position(), root.transform().position());
 
-  // Reach: a melee unit notices before it can strike, and strikes within its rhythm.
-  EXPECT_GT(unit->attackDistance, 0);
+  // Reach, notice radius and strike delay are the data file's, and the pose lands the blow when
+  // the strike does. A melee unit notices before it can strike, and strikes within its rhythm.
+  const UnitTemplateConfig& tuning = Data().unitTemplates.at(GetParam());
+  EXPECT_EQ(unit->attackDistance, tuning.attackDistance);
+  EXPECT_EQ(unit->trackingDistance, tuning.trackingDistance);
+  EXPECT_EQ(unit->fireTrigger, tuning.fireTrigger);
+  const Animator* animator = root.GetComponent<Animator>();
+  EXPECT_EQ(root.GetComponent<UnitPose>()->strikeAt, tuning.fireTrigger / animator->attackDuration);
   EXPECT_GT(unit->trackingDistance, unit->attackDistance);
   EXPECT_GT(unit->fireTrigger, 0);
   EXPECT_LT(unit->fireTrigger, cfg->attackDuration);
-  EXPECT_LE(root.GetComponent<Animator>()->attackDuration, cfg->attackDuration);
+  EXPECT_LE(animator->attackDuration, cfg->attackDuration);
 
   // A ranged unit (and a boss whose template decides) shoots from a muzzle in front of it.
   const bool shoots = !cfg->projectilePrefab.empty();
@@ -379,6 +385,7 @@ TEST(ContentTest, EffectsCleanUpAfterThemselves) {
     auto* back = splash.GetComponent<AutoDestroy>();
     ASSERT_TRUE(back);
     EXPECT_EQ(back->vfx.get(), ps);
+    EXPECT_EQ(back->destroyTime, Data().scene.bloodVfx.destroyTime);
     EXPECT_GT(back->destroyTime, ps->startLifetime) << "returned only once its drops have fallen";
   }
   {
@@ -412,12 +419,9 @@ class Touches : public Behaviour {
 // map's bounds, while units pass through each other.
 TEST(ContentTest, ShotsTouchUnitsBasesAndBoundsWhileUnitsPass) {
   const GameData& d = Data();
-  testing::NameDataLayers(d);
-  struct Restore {
-    ~Restore() { LayerMask::ResetLayerNames(); }  // the layer table is shared by every test
-  } restore;
   const auto& assets = BuiltContent().assets;
   Scene scene;
+  NameGameLayers(scene, d);
   IgnoreUnitContacts(d, scene.physics());
   auto place = [&](const std::string& id, Vec3 at) -> GameObject& {
     GameObject& o = scene.Instantiate(*assets.Template(id));
@@ -540,6 +544,7 @@ TEST(ContentTest, UnknownKindsGetGenericAssets) {
   goblin->unitPrefab = "unit.odd.goblin";
   goblin->projectilePrefab = "projectile.odd";
   data.unitConfigs["goblin"] = goblin;
+  data.unitTemplates["goblin"] = data.unitTemplates.at("archer");
   data.stageConfig[0].Units[0] = goblin;
   data.stageConfig[0].unitIcons[0] = "icon.odd.goblin";
   data.stageConfig[0].Name = "Steam Age";

@@ -258,7 +258,7 @@ TEST_F(DataManagerTest, CounterRefreshesStandStillWhileTheGameIsPaused) {
 
 TEST_F(DataManagerTest, WithoutATopBarTheWalletStillSaves) {
   DataManager& d = Loaded();
-  d.SetTopBar(nullptr);
+  screens.bar = nullptr;
   d.AddMoreCoin(5);
   d.AddMoreGems(2);
   scene.Frame(2.5f);

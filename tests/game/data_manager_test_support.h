@@ -1,5 +1,6 @@
-// A data manager on a scene with an in-memory store that logs every write, and a top bar that
-// records what its counters would show.
+// A data manager on a scene with an in-memory store that logs every write, and a game manager
+// whose screens are a top bar that records what its counters would show and a mission panel
+// that counts its redraws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 #include "engine/memory_preference_store.h"
 #include "engine/scene.h"
 #include "game/managers/data_manager.h"
-#include "game/ui/top_bar.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/game_screens.h"
 #include "real_game_data.h"
 
 namespace gh::testing {
@@ -30,6 +32,9 @@ struct LoggingStore : MemoryPreferenceStore {
 // Each text refresh records the balance it would show at that moment.
 struct RecordingTopBar : ITopBar {
   const DataManager* dm = nullptr;
+  void InitView() override {}
+  void ShowView() override {}
+  void HideView() override {}
   std::vector<std::string> calls;
   std::vector<double> coinTexts;
   std::vector<int32_t> gemTexts;
@@ -45,6 +50,28 @@ struct RecordingTopBar : ITopBar {
   void UpdateGemPanelVfx() override { calls.push_back("gemVfx"); }
 };
 
+// Counts the redraws of the mission panel.
+struct CountingMissionPanel : IMissionPanel {
+  int refreshes = 0;
+  void InitView() override {}
+  void ShowView() override {}
+  void HideView() override {}
+  void Refresh() override { ++refreshes; }
+  void RefreshRWTask() override {}
+};
+
+// The screens the progress store refreshes: the top bar and the mission panel.
+struct StoreScreens : GameScreens {
+  ITopBar* bar = nullptr;
+  IMissionPanel* missions = nullptr;
+  IScreen* HomeScreen() const override { return nullptr; }
+  IBottomBar* TabBar() const override { return nullptr; }
+  IBattleScreen* BattleScreen() const override { return nullptr; }
+  IMissionPanel* MissionPanel() const override { return missions; }
+  IScreen* RewardScreen() const override { return nullptr; }
+  ITopBar* TopBar() const override { return bar; }
+};
+
 class DataManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,9 +80,14 @@ class DataManagerTest : public ::testing::Test {
   }
   // Builds the data manager from `data` as it stands (tests may change it first).
   DataManager& Make() {
-    dm = &scene.CreateObject("data").AddComponent<DataManager>(store, data);
+    GameObject& managers = scene.CreateObject("managers");
+    dm = &managers.AddComponent<DataManager>(store, data);
+    gm = &managers.AddComponent<GameManager>();
+    gm->dataManager = dm;
+    gm->uiManager = &screens;
     topBar.dm = dm;
-    dm->SetTopBar([this] { return &topBar; });
+    screens.bar = &topBar;
+    screens.missions = &missionPanel;
     return *dm;
   }
   DataManager& Loaded() {
@@ -68,8 +100,11 @@ class DataManagerTest : public ::testing::Test {
   GameData data;
   LoggingStore store;  // outlives the scene, whose objects refer to it
   RecordingTopBar topBar;
+  CountingMissionPanel missionPanel;
+  StoreScreens screens;
   Scene scene;
   DataManager* dm = nullptr;
+  GameManager* gm = nullptr;
 };
 
 }  // namespace gh::testing

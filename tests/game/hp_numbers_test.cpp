@@ -111,9 +111,10 @@ TEST_F(HpNumbersTest, InACrowdOnlyNumbersThatCanBeReadAreDrawnAndEveryBarStays) 
     if (!Drawn(*bar)) continue;
     const Rect number = HpNumberLayout::NumberBox(*bar->hpTxt);
     for (const Rect& other : drawn) EXPECT_FALSE(Overlap(number, other)) << "numbers pile up";
-    for (HPBar* other : bars)
+    for (HPBar* other : bars) {
       if (other != bar)
         EXPECT_FALSE(Overlap(number, HpNumberLayout::BarBox(*other))) << "a number hides a bar";
+    }
     drawn.push_back(number);
   }
   EXPECT_GE(drawn.size(), 1u) << "the crowd still shows a number";

@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/configs/wave_manager.h"
 #include "game/controllers/tower_controller.h"
 #include "game/managers/pool_manager.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/home_screens.h"
 #include "ui_game_fixture.h"
 
@@ -66,6 +66,15 @@ TEST_F(LoadingAndHome, TwoSecondsInHalfSecondFramesLoadFromTheFourthFrameUntilTh
   EXPECT_EQ(MapObjects(), 1u);
   EXPECT_EQ(home().canvasGroup->alpha, 1);
   EXPECT_EQ(mission().canvasGroup->alpha, 1);
+}
+
+// The blood splashes the pool makes at start are the data file's number.
+TEST_F(LoadingAndHome, ThePoolStartsWithTheDataFilesNumberOfSplashes) {
+  for (int32_t splashes : {0, 3, 11}) {
+    editData = [splashes](GameData& d) { d.scene.poolManager.initAmount = splashes; };
+    Boot();
+    EXPECT_EQ(refs.poolManager->bloodVfxPools.size(), size_t(splashes));
+  }
 }
 
 TEST_F(LoadingAndHome, NoLoadingTimeOpensTheGameInTheFirstFrame) {

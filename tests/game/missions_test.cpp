@@ -94,6 +94,65 @@ TEST_F(DataManagerTest, TheChainMovesOnByOneAndAfterTheFifthStartsOver) {
   EXPECT_EQ(Ids(d), (std::vector<int32_t>{6, 7, 8, 19, 20}));
 }
 
+// The battle's three hooks: only the current mission, and only when it is the hook's mission of
+// the player's age, gains the amount; the panel is redrawn exactly then.
+TEST_F(DataManagerTest, EachHookAdvancesTheCurrentMissionOnlyWhenItIsTheHooksOwn) {
+  struct Case {
+    int32_t age;
+    int32_t current;  // index in the age's chain of five
+    MissionKind kind;
+    int32_t slot;
+    double amount;
+    double progress;  // of the current mission afterwards
+  };
+  const Case cases[] = {
+      {0, 0, MissionKind::Spawn, 0, 1, 1},   // mission 0
+      {0, 0, MissionKind::Spawn, 1, 1, 0},   // slot 1's mission is 1
+      {2, 1, MissionKind::Spawn, 1, 1, 1},   // 3 * 2 + 1 = 7
+      {2, 2, MissionKind::Spawn, 2, 1, 1},   // 8
+      {0, 3, MissionKind::Spawn, 15, 1, 0},  // a slot without a spawn mission, whatever its number
+      {0, 3, MissionKind::Coin, 0, 20, 20},  // 2 * 0 + 15
+      {2, 3, MissionKind::Coin, 0, 7.5, 7.5},                                       // 19
+      {2, 3, MissionKind::Kill, 0, 1, 0},     {2, 4, MissionKind::Kill, 0, 1, 1},   // 20
+      {4, 4, MissionKind::Coin, 0, 5, 0},     {4, 0, MissionKind::Spawn, 0, 1, 1},  // 12
+  };
+  for (const Case& c : cases) {
+    Scene sc;
+    LoggingStore s;
+    s.SetInt("PlayerStage", c.age);
+    s.SetInt("CurrentDailyTask", c.current);
+    GameObject& managers = sc.CreateObject("managers");
+    auto& d = managers.AddComponent<DataManager>(s, data);
+    auto& game = managers.AddComponent<GameManager>();
+    game.dataManager = &d;
+    StoreScreens panelOnly;
+    CountingMissionPanel panel;
+    panelOnly.missions = &panel;
+    game.uiManager = &panelOnly;
+    d.LoadData();
+    d.AdvanceMission(c.kind, c.amount, c.slot);
+    const DailyTaskItem& mission = d.currentDailyTaskList[size_t(c.current)];
+    SCOPED_TRACE(::testing::Message() << "age " << c.age << ", mission " << mission.taskID
+                                      << ", kind " << int(c.kind) << ", slot " << c.slot);
+    EXPECT_EQ(mission.GetTaskProgress(), c.progress);
+    EXPECT_EQ(panel.refreshes, c.progress > 0 ? 1 : 0);
+    for (const DailyTaskItem& other : d.currentDailyTaskList) {
+      if (&other == &mission) continue;
+      EXPECT_EQ(other.GetTaskProgress(), 0) << other.taskID;
+    }
+  }
+}
+
+TEST_F(DataManagerTest, AHookWithNoCurrentMissionChangesNothing) {
+  DataManager& d = Loaded();
+  d.currentDailyTaskProgress = 5;  // past the chain's end
+  d.AdvanceMission(MissionKind::Kill, 1);
+  d.currentDailyTaskProgress = -1;
+  d.AdvanceMission(MissionKind::Spawn, 1, 0);
+  EXPECT_TRUE(store.writes.empty());
+  EXPECT_EQ(missionPanel.refreshes, 0);
+}
+
 // The mission panel's claim: gems, the claimed mission's progress cleared, the next mission.
 void Claim(DataManager& d) {
   DailyTaskItem& current = d.currentDailyTaskList[size_t(d.currentDailyTaskProgress)];

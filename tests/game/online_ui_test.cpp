@@ -31,6 +31,7 @@ class OnlineUiTest : public UiGameTest {
   bool NoticeShown() { return refs.clipboardNotice->gameObject().activeSelf(); }
   void WinWithoutCoins() {
     dm().coinInGame = 0;
+    gm().currentGameState = GameManager::GAME_STATE::IN_BATTLE;  // a battle ends only while on
     gm().Win();
     scene->Frame(kFrame);
   }

@@ -233,7 +233,7 @@ TEST_F(RemoteConfigControlTest, AContinuationForAControlThatHasGoneDoesNothing) 
   Settle();
   scene.Destroy(control->gameObject());
   scene.Frame(1.0f / 60);
-  EXPECT_EQ(RemoteConfigControl::instance, nullptr);
+  EXPECT_EQ(RemoteConfigControl::instance.get(), nullptr);
   log.Clear();
   service.EndFetch();
   Settle();
@@ -242,12 +242,12 @@ TEST_F(RemoteConfigControlTest, AContinuationForAControlThatHasGoneDoesNothing) 
 }
 
 TEST_F(RemoteConfigControlTest, TheFirstControlIsTheInstanceAndOtherCallbacksFollowTheOwnOne) {
-  EXPECT_EQ(RemoteConfigControl::instance, control);
+  EXPECT_EQ(RemoteConfigControl::instance.get(), control);
   auto& second = scene.CreateObject("Second").AddComponent<RemoteConfigControl>();
-  EXPECT_EQ(RemoteConfigControl::instance, control);
+  EXPECT_EQ(RemoteConfigControl::instance.get(), control);
   scene.Destroy(second.gameObject());
   scene.Frame(0);
-  EXPECT_EQ(RemoteConfigControl::instance, control);
+  EXPECT_EQ(RemoteConfigControl::instance.get(), control);
 
   int raised = 0;
   control->OnFetchDone.push_back([&] {

@@ -1,19 +1,16 @@
-// The battle screens on the real data and content: the game manager with its progress store,
-// the audio and pool managers, the ad manager, and under one canvas the battle interface, the
-// reward screen and the no-ad overlay as the game builds them. The other screens are bare views;
-// the mission panel counts its redraws.
+// The battle screens in the game's scene on the real data and content, the battle interface, the
+// reward screen and the no-ad overlay as the game builds them; the mission panel counts its
+// redraws instead. Nothing loads the game by itself: the fixture loads the progress.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "content_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/memory_preference_store.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
-#include "game/ui/view_factory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -30,7 +27,9 @@
 #include "game/ui/no_ads_overlay.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/unit_game_view.h"
+#include "game/ui/view_factory.h"
 #include "game/ui/views.h"
+#include "game_scene_fixture.h"
 
 namespace gh::ui_test {
 
@@ -45,65 +44,19 @@ class CountingDailyTaskView : public DailyTaskView {
 class UiBattleFixture : public ::testing::Test {
  protected:
   UiBattleFixture() {
-    testing::NameDataLayers(data());
-    BuildManagers();
-    BuildInterface();
+    missions = &game.Replace<CountingDailyTaskView>(&UIManager::dailyTaskView, "DailyTaskView");
     dm->LoadData();
     dm->InitData();
     scene.Frame(0);  // start steps
   }
-  ~UiBattleFixture() override { LayerMask::ResetLayerNames(); }
 
-  static const GameData& data() { return testing::BuiltContent().data(); }
-  static const Assets& assets() { return testing::BuiltContent().assets; }
-
-  void BuildManagers() {
-    GameObject& camObj = scene.CreateObject("Main Camera");
-    camObj.SetTag("MainCamera");
-    camera = &camObj.AddComponent<Camera>();
-    camera->orthographicSize = kCameraOrthographicSize;
-    camObj.transform().SetPosition(kCameraPosition);
-
-    GameObject& managers = scene.CreateObject("Managers");
-    gm = &managers.AddComponent<GameManager>();
-    gm->assets = &assets();
-    dm = &managers.AddComponent<DataManager>(prefs, data());
-    gm->dataManager = dm;
-    audio = &managers.AddComponent<AudioManager>();
-    audio->prefs = &prefs;
-    sound = &managers.AddComponent<AudioSource>();
-    audio->gameSound = sound;
-    audio->soundList = {Ref<AudioSource>(sound)};
-    audio->soundState = 1;
-    pool = &managers.AddComponent<PoolManager>();
-    pool->poolParent = &scene.CreateObject("Pool").transform();
-    pool->initAmount = 1;
-    pool->bloodVfxPrefab = assets().Template(kBloodVfxTemplate);
-    gm->poolManager = pool;
-    managers.AddComponent<Ads>();
-  }
-
-  void BuildInterface() {
-    GameObject& canvasObj = scene.CreateObject("Canvas");
-    canvasObj.AddComponent<RectTransform>();
-    canvasObj.AddComponent<Canvas>();
-    canvasObj.AddComponent<EventSystem>();
-    ui = &canvasObj.AddComponent<UIManager>();
-    GameObject& bare = scene.CreateObject("BareViews");
-    ui->homeView = &bare.AddComponent<HomeView>();
-    ui->bottomView = &bare.AddComponent<BottomView>();
-    ui->topView = &bare.AddComponent<TopView>();
-    missions = &bare.AddComponent<CountingDailyTaskView>();
-    ui->dailyTaskView = missions;
-    battle = &AddHiddenView<BattleView>(canvasObj, "BattleView");
-    BuildBattleView(*battle, assets());
-    ui->battleView = battle;
-    reward = &AddHiddenView<BattleRewardView>(canvasObj, "BattleRewardView");
-    BuildBattleRewardView(*reward, assets());
-    ui->battleRewardView = reward;
-    overlay = &BuildNoAdsOverlay(scene.CreateObject("Overlays"), assets());
-    ui->NoAdsAvailableUI = overlay;
-    gm->uiManager = ui;
+  static const GameData& data() { return *testing::RealGameData().data; }
+  static const Assets& assets() { return testing::GameArt().assets; }
+  static testing::SceneOptions Options() {
+    testing::SceneOptions o;
+    o.seed = 11;
+    o.loadingScreen = false;
+    return o;
   }
 
   // The battle screen set up and faded in, as the Battle button leaves it, then the battle on.
@@ -134,19 +87,20 @@ class UiBattleFixture : public ::testing::Test {
 
   // Declared after the store, so the scene and its objects go first.
   MemoryPreferenceStore prefs;
-  Scene scene{11};
+  testing::GameSceneFixture game{prefs, Options()};
+  Scene& scene = game.scene();
 
-  Camera* camera = nullptr;
-  GameManager* gm = nullptr;
-  DataManager* dm = nullptr;
-  AudioManager* audio = nullptr;
-  AudioSource* sound = nullptr;
-  PoolManager* pool = nullptr;
-  UIManager* ui = nullptr;
+  Camera* camera = game.refs().camera;
+  GameManager* gm = game.refs().gameManager;
+  DataManager* dm = game.refs().dataManager;
+  AudioManager* audio = game.refs().audioManager;
+  AudioSource* sound = audio->gameSound.get();
+  PoolManager* pool = game.refs().poolManager;
+  UIManager* ui = game.refs().uiManager;
   CountingDailyTaskView* missions = nullptr;
-  BattleView* battle = nullptr;
-  BattleRewardView* reward = nullptr;
-  GameObject* overlay = nullptr;
+  BattleView* battle = ui->battleView;
+  BattleRewardView* reward = ui->battleRewardView;
+  GameObject* overlay = ui->NoAdsAvailableUI.get();
 };
 
 }  // namespace gh::ui_test

@@ -1,51 +1,27 @@
-// The whole game scene on the real data for the interface tests: content and interface art built
-// once, a fresh scene and store per test, frames stepped by hand and taps injected on the
-// buttons' places in the canvas.
+// The whole game scene on the real data for the interface tests: a fresh scene and store per
+// test, frames stepped by hand and taps injected on the buttons' places in the canvas.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/game_object.h"
 #include "engine/memory_preference_store.h"
 #include "engine/scene.h"
-#include "game/configs/game_data.h"
-#include "game/content/assets.h"
-#include "game/content/content.h"
-#include "game/content/game_scene.h"
-#include "game/content/ui_art.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/ui/loading_view.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
-#include "real_game_data.h"
+#include "game_scene_fixture.h"
 
 namespace gh::ui_test {
 
-struct SharedArt {
-  Assets assets;
-  ContentTextures textures;
-};
-
-inline const SharedArt& GameArt() {
-  static const std::unique_ptr<SharedArt> art = [] {
-    auto a = std::make_unique<SharedArt>();
-    const GameDataLoad& load = testing::RealGameData();
-    if (!load) {
-      ADD_FAILURE() << load.error;
-      return a;
-    }
-    RegisterGameLayers(*load.data);
-    BuildContent(*load.data, kDefaultPixelScale, a->assets, a->textures);
-    ui_art::BuildUiArt(1, a->assets, a->textures);
-    return a;
-  }();
-  return *art;
-}
+using testing::GameArt;
 
 class UiGameTest : public ::testing::Test {
  protected:
@@ -58,14 +34,18 @@ class UiGameTest : public ::testing::Test {
   void Build(float timeLoading) {
     const GameDataLoad& load = testing::RealGameData();
     ASSERT_TRUE(load) << load.error;
+    game.reset();  // the last build's scene goes before the data it was built from
     data = std::make_unique<GameData>(*load.data);
     data->scene.loadingView.timeLoading = timeLoading;
-    RegisterGameLayers(*data);
-    scene = std::make_unique<Scene>(7);
-    refs = BuildGameScene(*scene, *data, prefs, GameArt().assets, services);
-    auto found = scene->FindObjectsOfType<LoadingView>(true);
-    ASSERT_EQ(found.size(), 1u);
-    loading = found.front();
+    if (editData) editData(*data);
+    testing::SceneOptions options;
+    options.data = data.get();
+    options.services = services;
+    game = std::make_unique<testing::GameSceneFixture>(prefs, options);
+    scene = &game->scene();
+    refs = game->refs();
+    loading = refs.loadingView;
+    ASSERT_TRUE(loading);
   }
 
   // Built, loaded, the overlay gone and the home screens faded in.
@@ -101,8 +81,11 @@ class UiGameTest : public ::testing::Test {
   MemoryPreferenceStore prefs;
   // What a test hands the scene before Build; none by default (no ads are ever ready).
   GameServices services;
+  // A change to the real data before the scene is built from it.
+  std::function<void(GameData&)> editData;
   std::unique_ptr<GameData> data;
-  std::unique_ptr<Scene> scene;
+  std::unique_ptr<testing::GameSceneFixture> game;
+  Scene* scene = nullptr;
   GameSceneRefs refs;
   LoadingView* loading = nullptr;
 };

@@ -164,9 +164,12 @@ TEST_F(UnitTest, TwoKillingHitsInOneFrameGiveOneDeath) {
   ASSERT_EQ(mission.taskID, 18);
   UnitController& enemy = Spawn(UNIT_TYPE::ENEMY, Melee(1, 100, 10), {4, 1, 0}, kDummy);
   Ref<UnitController> ref(enemy);
+  ASSERT_EQ(enemy.Hp, 200);  // the enemy age's strength factor of 2
 
-  enemy.Damage(100);
-  enemy.Damage(100);  // the unit is still there until the frame ends
+  // Each hit alone kills; the unit is still there for the second until the frame ends.
+  enemy.Damage(200);
+  ASSERT_EQ(enemy.currentState, UNIT_STATE::DIE);
+  enemy.Damage(200);
 
   ASSERT_EQ(battleView->coins.size(), 1u);
   EXPECT_EQ(battleView->coins[0].value, 70);  // the enemy age's row of the unit's id

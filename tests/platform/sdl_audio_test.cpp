@@ -150,8 +150,9 @@ TEST_F(SdlAudioTest, VolumeZeroIsSilentAndReachesAPlayingClip) {
 
 TEST_F(SdlAudioTest, EverySoundingSourceHasAVoiceOfItsOwn) {
   std::vector<AudioSource*> sources;
+  // Long clips: on a loaded machine the first ones must not end before the last one starts.
   for (int i = 0; i < 24; ++i) {
-    sources.push_back(&AddSource("unit", Constant(100, 44100)));
+    sources.push_back(&AddSource("unit", Constant(100, 10 * 44100)));
     sources.back()->Play();
   }
   EXPECT_EQ(audio_->voices(), sources.size());

@@ -22,7 +22,6 @@ class ButtonClickedEvent {
   using Listener = std::function<void()>;
   int AddListener(Listener fn);
   void RemoveListener(int handle);
-  void RemoveAllListeners() { listeners_.clear(); }
   void Invoke();
   size_t listenerCount() const { return listeners_.size(); }
 

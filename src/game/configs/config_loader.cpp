@@ -35,7 +35,16 @@ void Read(const Json& j, const std::string& path, PlayerBaseHealth& r) {
   o.Finish();
 }
 
-void Read(const Json& j, const std::string& path, UnitConfig& r) {
+void Read(const Json& j, const std::string& path, UnitTemplateConfig& r) {
+  JsonObject o(j, path);
+  o.Get("attackDistance", r.attackDistance);
+  o.Get("trackingDistance", r.trackingDistance);
+  o.Get("fireTrigger", r.fireTrigger);
+  o.Finish();
+}
+
+// A unit kind: its record, and beside it what its template sets.
+void ReadUnitKind(const Json& j, const std::string& path, UnitConfig& r, UnitTemplateConfig& t) {
   JsonObject o(j, path);
   o.Get("unitName", r.unitName);
   o.Get("unitID", r.unitID);
@@ -50,6 +59,7 @@ void Read(const Json& j, const std::string& path, UnitConfig& r) {
   o.Get("attackSfx", r.attackSfx);
   o.Get("impactSfx", r.impactSfx);
   o.Get("unitPrefab", r.unitPrefab);
+  o.Get("template", t);
   o.Finish();
 }
 
@@ -191,6 +201,16 @@ void Read(const Json& j, const std::string& path, WavesConfig& r) {
 void Read(const Json& j, const std::string& path, SceneSettings& r) {
   JsonObject o(j, path);
   {
+    JsonObject v(o.Field("poolManager"), o.PathOf("poolManager"));
+    v.Get("initAmount", r.poolManager.initAmount);
+    v.Finish();
+  }
+  {
+    JsonObject v(o.Field("bloodVfx"), o.PathOf("bloodVfx"));
+    v.Get("destroyTime", r.bloodVfx.destroyTime);
+    v.Finish();
+  }
+  {
     JsonObject v(o.Field("loadingView"), o.PathOf("loadingView"));
     v.Get("timeLoading", r.loadingView.timeLoading);
     v.Finish();
@@ -319,12 +339,13 @@ void ReadGameConfig(const Json& j, const std::string& path, const std::vector<st
 
 using UnitConfigs = std::map<std::string, std::shared_ptr<const UnitConfig>>;
 
-void ReadUnitConfigs(const Json& j, const std::string& path, UnitConfigs& units) {
+void ReadUnitConfigs(const Json& j, const std::string& path, UnitConfigs& units,
+                     std::map<std::string, UnitTemplateConfig>& templates) {
   if (!j.is_object()) ThrowKindError(j, path, "an object of unit configs by id");
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key().empty()) ThrowConfigError(path, "a unit config needs a non-empty id");
     auto unit = std::make_shared<UnitConfig>();
-    Read(it.value(), FieldPath(path, it.key()), *unit);
+    ReadUnitKind(it.value(), FieldPath(path, it.key()), *unit, templates[it.key()]);
     units[it.key()] = std::move(unit);
   }
 }
@@ -378,7 +399,7 @@ std::unique_ptr<GameData> ReadGameData(const Json& root) {
   JsonObject o(root, "");
   ReadLayers(o.Field("layers"), "layers", d.layers);
   ReadGameConfig(o.Field("gameConfig"), "gameConfig", d.layers, d.gameConfig);
-  ReadUnitConfigs(o.Field("unitConfigs"), "unitConfigs", d.unitConfigs);
+  ReadUnitConfigs(o.Field("unitConfigs"), "unitConfigs", d.unitConfigs, d.unitTemplates);
   ReadStages(o.Field("stageConfig"), "stageConfig", d.unitConfigs, d.stageConfig);
   o.Get("soundConfig", d.soundConfig);
   o.Get("foodProduceConfig", d.foodProduceConfig);

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "game/configs/preference_keys.h"
-#include "game/ui/battle_view_layout.h"
 
 namespace gh {
 namespace {
@@ -148,6 +147,24 @@ void CheckUnitConfig(const GameData& d, const std::string& id, const UnitConfig&
   if (impact >= static_cast<int32_t>(d.soundConfig.ImpactSfxContainers.size()))
     ThrowConfigError(FieldPath(path, "impactSfx"),
                      "no impact-sound container at index " + std::to_string(impact));
+}
+
+void CheckUnitTemplate(const GameData& d, const std::string& id) {
+  const std::string path = FieldPath(FieldPath("unitConfigs", id), "template");
+  const auto found = d.unitTemplates.find(id);
+  if (found == d.unitTemplates.end()) ThrowConfigError(path, "needs the template's values");
+  const UnitTemplateConfig& t = found->second;
+  const std::string widest = std::to_string(int(kMaxUnitReach));
+  if (!(t.attackDistance > 0 && t.attackDistance <= kMaxUnitReach))
+    ThrowConfigError(FieldPath(path, "attackDistance"),
+                     "a reach is above 0 and at most " + widest + " world units");
+  if (!(t.trackingDistance > 0 && t.trackingDistance <= kMaxUnitReach))
+    ThrowConfigError(FieldPath(path, "trackingDistance"),
+                     "a notice radius is above 0 and at most " + widest + " world units");
+  if (!(t.fireTrigger >= 0 && t.fireTrigger <= kMaxFireTrigger))
+    ThrowConfigError(
+        FieldPath(path, "fireTrigger"),
+        "a strike delay lies from 0 to " + std::to_string(int(kMaxFireTrigger)) + " seconds");
 }
 
 void CheckUnitSlots(const GameData& d, size_t age) {
@@ -444,6 +461,13 @@ void CheckOnlineServices(const SceneSettings& s) {
 }
 
 void CheckScene(const SceneSettings& s) {
+  if (!(s.poolManager.initAmount >= 0 && s.poolManager.initAmount <= kMaxPooledSplashes))
+    ThrowConfigError("scene.poolManager.initAmount", "a number of pooled splashes lies from 0 to " +
+                                                         std::to_string(kMaxPooledSplashes));
+  if (!(s.bloodVfx.destroyTime > 0 && s.bloodVfx.destroyTime <= kMaxSplashSeconds))
+    ThrowConfigError("scene.bloodVfx.destroyTime", "a splash lasts above 0 and at most " +
+                                                       std::to_string(int(kMaxSplashSeconds)) +
+                                                       " seconds");
   if (!(s.loadingView.timeLoading >= 0))
     ThrowConfigError("scene.loadingView.timeLoading", "a loading time is 0 or more");
   if (s.freeAdsTimer.DefaultFreeAds < 0)
@@ -481,7 +505,10 @@ std::optional<ConfigError> ValidateGameData(const GameData& d) {
     CheckWaves(d);
     CheckSounds(d.soundConfig);
     UnitCheck units{WeakestDamage(d), {}};
-    for (const auto& [id, unit] : d.unitConfigs) CheckUnitConfig(d, id, *unit, units);
+    for (const auto& [id, unit] : d.unitConfigs) {
+      CheckUnitConfig(d, id, *unit, units);
+      CheckUnitTemplate(d, id);
+    }
     for (size_t age = 0; age < AgeCount(d); ++age) {
       CheckUnitSlots(d, age);
       CheckEnemySide(d, age);

@@ -14,6 +14,11 @@ namespace gh {
 inline constexpr int kMaxAges = 5;
 inline constexpr int kMissionsPerAge = 5;
 
+// What the battle's three mission hooks count: units spawned from a slot, battle coins landed,
+// enemies killed. Spawn missions exist for the slots below kSpawnMissionSlots only.
+enum class MissionKind { Spawn, Coin, Kill };
+inline constexpr int32_t kSpawnMissionSlots = 3;
+
 // The mission numbers the battle's hooks look for in age `age`.
 inline constexpr int32_t SpawnMissionNumber(int32_t age, int32_t slot) {
   return 3 * age + slot;
@@ -23,6 +28,17 @@ inline constexpr int32_t CoinMissionNumber(int32_t age) {
 }
 inline constexpr int32_t KillMissionNumber(int32_t age) {
   return 2 * age + 16;
+}
+inline constexpr int32_t MissionNumber(MissionKind kind, int32_t age, int32_t slot) {
+  switch (kind) {
+    case MissionKind::Spawn:
+      return SpawnMissionNumber(age, slot);
+    case MissionKind::Coin:
+      return CoinMissionNumber(age);
+    case MissionKind::Kill:
+      return KillMissionNumber(age);
+  }
+  return -1;
 }
 
 struct DailyTaskConfig {

@@ -18,18 +18,21 @@
 #include "game/configs/sfx_config.h"
 #include "game/configs/stage_config.h"
 #include "game/configs/unit_config.h"
+#include "game/configs/unit_template_config.h"
 #include "game/configs/wave_data.h"
 
 namespace gh {
 
 struct GameData {
-  // The names of the physics layers by number, for the engine's layer table; masks in the data
+  // The names of the physics layers by number, for each scene's layer table; masks in the data
   // name them.
   std::vector<std::string> layers;
   // Every unit kind by its id; ages refer to them, one kind may serve several ages and sides.
   std::map<std::string, std::shared_ptr<const UnitConfig>> unitConfigs;
+  // What each unit kind's template sets, under the same ids.
+  std::map<std::string, UnitTemplateConfig> unitTemplates;
 
-  // The progress store's editor values.
+  // The records the progress store holds, as the data file gives them.
   std::vector<StageConfig> stageConfig;
   GameConfig gameConfig;
   SfxConfig soundConfig;

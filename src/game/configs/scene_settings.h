@@ -1,6 +1,7 @@
-// Values that scene objects other than the records carry: the loading time, the free-ad
-// counter, the music, the outside links, the ad service's identifiers and its local network, the
-// trusted clock's time server, the connectivity watch, the remote configuration and the review.
+// Values that scene objects other than the records carry: the blood-splash pool, the loading time,
+// the free-ad counter, the music, the outside links, the ad service's identifiers and its local
+// network, the trusted clock's time server, the connectivity watch, the remote configuration and
+// the review.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,15 @@
 #include "platform/services/local_ad_network.h"
 
 namespace gh {
+
+struct PoolManagerSettings {
+  int32_t initAmount = 0;  // blood splashes made at start
+};
+
+// The pooled blood splash, a scene asset that no record names.
+struct BloodVfxSettings {
+  float destroyTime = 0;  // seconds one use of the splash lasts
+};
 
 struct LoadingViewSettings {
   float timeLoading = 0;  // seconds before the game is loaded
@@ -63,6 +73,8 @@ struct AdsSettings {
 };
 
 struct SceneSettings {
+  PoolManagerSettings poolManager;
+  BloodVfxSettings bloodVfx;
   LoadingViewSettings loadingView;
   FreeAdsTimerSettings freeAdsTimer;
   AudioManagerSettings audioManager;

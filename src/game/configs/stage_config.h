@@ -13,6 +13,9 @@
 
 namespace gh {
 
+// The unit slots of every age: the battle interface has a button for each.
+inline constexpr int kUnitSlots = 4;
+
 // Row i: unit slot i of the player's age, and enemy unit number i of the enemy's age.
 struct UnitData {
   double priceUpgrade = 0;

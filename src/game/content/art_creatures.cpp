@@ -115,9 +115,6 @@ UnitLook Bear(const UnitKind& kind, SpriteBook& book) {
   look.width = 1.2f;
   look.colliderRadius = 0.42f;
   look.colliderOffset = {0, 0.55f};
-  look.attackDistance = 0.85f;
-  look.trackingDistance = 1.2f;
-  look.fireTrigger = 0.4f;
   look.attackAnimation = 0.8f;
   return look;
 }
@@ -201,9 +198,6 @@ UnitLook Chariot(const UnitKind& kind, SpriteBook& book) {
   look.width = 1.5f;
   look.colliderRadius = 0.45f;
   look.colliderOffset = {0, 0.55f};
-  look.attackDistance = 0.9f;
-  look.trackingDistance = 1.25f;
-  look.fireTrigger = 0.4f;
   look.attackAnimation = 0.8f;
   return look;
 }
@@ -277,9 +271,6 @@ UnitLook Dragon(const UnitKind& kind, SpriteBook& book) {
   look.width = 1.3f;
   look.colliderRadius = 0.45f;
   look.colliderOffset = {0, 0.6f};
-  look.attackDistance = 0.9f;
-  look.trackingDistance = 2.0f;
-  look.fireTrigger = 0.4f;
   look.attackAnimation = 0.8f;
   return look;
 }
@@ -341,9 +332,6 @@ UnitLook Cannon(const UnitKind& kind, SpriteBook& book) {
   look.width = 1.35f;
   look.colliderRadius = 0.42f;
   look.colliderOffset = {-0.15f, 0.45f};
-  look.attackDistance = 0.9f;
-  look.trackingDistance = 2.0f;
-  look.fireTrigger = 0.4f;
   look.attackAnimation = 0.8f;
   return look;
 }
@@ -402,9 +390,6 @@ UnitLook MindLord(const UnitKind& kind, SpriteBook& book) {
   look.width = 0.6f;
   look.colliderRadius = 0.36f;
   look.colliderOffset = {0, 0.7f};
-  look.attackDistance = 0.8f;
-  look.trackingDistance = 2.0f;
-  look.fireTrigger = 0.4f;
   look.attackAnimation = 0.8f;
   return look;
 }
@@ -464,9 +449,6 @@ UnitLook Mech(const UnitKind& kind, SpriteBook& book) {
   look.width = 0.55f * b.k();
   look.colliderRadius = 0.34f;
   look.colliderOffset = {0, 0.6f};
-  look.attackDistance = 0.7f;
-  look.trackingDistance = 1.1f;
-  look.fireTrigger = 0.38f;
   look.attackAnimation = 0.7f;
   return look;
 }

@@ -50,7 +50,7 @@ enum class Weapon {
 };
 enum class Shield { None, Hoplon, Kite };
 
-struct Spec {
+struct SoldierLook {
   float scale = 1, girth = 1;
   Color skin = Hex(0xe8b48a);
   Color hair = Hex(0x3a2414);
@@ -66,7 +66,7 @@ struct Spec {
 
 // ---- legs: pivot at the hip, sole 40 below ---------------------------------------------------
 
-void DrawLeg(Pen& p, const Spec& s) {
+void DrawLeg(Pen& p, const SoldierLook& s) {
   const std::vector<Vec2> leg{{-6, 2}, {6, 2}, {5, -20}, {4.5f, -35}, {-4, -35}, {-5, -20}};
   auto foot = [&](Color c) { p.Box({3.5f, -37}, {15, 7}, 3, c); };
   switch (s.legs) {
@@ -121,7 +121,7 @@ std::vector<Vec2> TorsoOutline(float g, float hem) {
           {w2 - 5, 75}, {-w2 + 3, 75}, {-w2 - 1, 70}, {-w2 - 1, 58}};
 }
 
-void DrawShield(Pen& p, const Spec& s) {
+void DrawShield(Pen& p, const SoldierLook& s) {
   const float g = s.girth;
   if (s.shield == Shield::Hoplon) {
     Vec2 c(9 * g, 55);
@@ -143,7 +143,7 @@ void DrawShield(Pen& p, const Spec& s) {
   }
 }
 
-void DrawBody(Pen& p, const Spec& s) {
+void DrawBody(Pen& p, const SoldierLook& s) {
   const float g = s.girth;
   const Grad cloth{{-14 * g, 70}, {14 * g, 40}, kCloth, kClothShade};
   switch (s.torso) {
@@ -230,7 +230,7 @@ void DrawBody(Pen& p, const Spec& s) {
 
 // ---- head: pivot at the neck; the head is a circle of radius 12 at (3, 13) --------------------
 
-void DrawFace(Pen& p, const Spec& s, bool eyesOnly = false) {
+void DrawFace(Pen& p, const SoldierLook& s, bool eyesOnly = false) {
   p.Circle({9.5f, 15}, 1.9f, kEye, std::nullopt);
   p.Line({6.5f, 18.5f}, {12, 18}, 1.6f, Shade(s.hair, 0.8f));
   if (eyesOnly) return;
@@ -238,18 +238,18 @@ void DrawFace(Pen& p, const Spec& s, bool eyesOnly = false) {
   p.Line({10, 5.5f}, {13, 6}, 1.3f, Shade(s.skin, 0.55f));
 }
 
-void DrawBareHead(Pen& p, const Spec& s) {
+void DrawBareHead(Pen& p, const SoldierLook& s) {
   p.Box({1.5f, -1}, {9, 9}, 2, Shade(s.skin, 0.85f));
   p.Circle({3, 13}, 12, Grad{{6, 20}, {-6, 4}, Shade(s.skin, 1.05f), Shade(s.skin, 0.9f)});
   p.Ellipse({-1, 12}, {3, 4}, Shade(s.skin, 0.85f), kThinInk);
   DrawFace(p, s);
 }
 
-void DrawBeard(Pen& p, const Spec& s, float size) {
+void DrawBeard(Pen& p, const SoldierLook& s, float size) {
   p.Poly({{-1, 10}, {14, 8}, {13, 2 - size}, {6, -4 - size}, {0, 0}}, s.hair);
 }
 
-void DrawHat(Pen& p, const Spec& s) {
+void DrawHat(Pen& p, const SoldierLook& s) {
   switch (s.hat) {
     case Hat::WildHair:
       DrawBareHead(p, s);
@@ -378,7 +378,7 @@ void DrawHat(Pen& p, const Spec& s) {
 
 // ---- arm: pivot at the shoulder, the hand 24 below ------------------------------------------
 
-void DrawArm(Pen& p, const Spec& s) {
+void DrawArm(Pen& p, const SoldierLook& s) {
   const std::vector<Vec2> arm{{-5, 3}, {5.5f, 3}, {4.5f, -20}, {-4, -20}};
   switch (s.arm) {
     case Arm::Bare:
@@ -567,8 +567,8 @@ WeaponLook LookOf(Weapon w) {
 
 // ---- who wears what ----------------------------------------------------------------------
 
-Spec SpecFor(const std::string& key, int age, int slot, bool ranged) {
-  Spec s;
+SoldierLook SoldierLookFor(const std::string& key, int age, int slot, bool ranged) {
+  SoldierLook s;
   if (key == "clubman") {
     s = {1,          1,          Hex(0xc98e5e), Hex(0x2e1c10), Hat::WildHair,
          Torso::Fur, Legs::Bare, Arm::Bare,     Weapon::Club};
@@ -666,7 +666,7 @@ Spec SpecFor(const std::string& key, int age, int slot, bool ranged) {
     static const char* kHeavy[] = {"brute", "hoplite", "knight", "grenadier", "blade_trooper"};
     int a = ((age % 5) + 5) % 5;
     const char* like = ranged ? kRanged[a] : slot >= 2 ? kHeavy[a] : kBasic[a];
-    s = SpecFor(like, a, slot, ranged);
+    s = SoldierLookFor(like, a, slot, ranged);
     if (slot >= 3) {  // a boss without a drawing of its own: a giant of the age
       s.scale *= 1.35f;
       s.girth *= 1.15f;
@@ -693,7 +693,7 @@ float HatHeight(Hat hat) {
 }  // namespace
 
 UnitLook DrawHumanoid(const UnitKind& kind, SpriteBook& book) {
-  const Spec s = SpecFor(kind.key, kind.age, kind.slot, kind.rangedData);
+  const SoldierLook s = SoldierLookFor(kind.key, kind.age, kind.slot, kind.rangedData);
   const WeaponLook weapon = LookOf(s.weapon);
   const float k = s.scale;
   const std::string id = "unit." + kind.key + ".";
@@ -726,9 +726,6 @@ UnitLook DrawHumanoid(const UnitKind& kind, SpriteBook& book) {
   look.width = 0.34f * k * g;
   look.colliderRadius = 0.24f * k * std::sqrt(g);
   look.colliderOffset = {0, 0.45f * k};
-  look.attackDistance = 0.5f + 0.12f * (k - 1) * 4;
-  look.trackingDistance = 0.9f + 0.2f * (k - 1) * 4;
-  look.fireTrigger = weapon.ranged ? 0.35f : (k > 1.05f ? 0.38f : 0.3f);
   look.attackAnimation = k > 1.05f ? 0.7f : 0.6f;
   const float hipX = 0.0f, hipY = 0.40f * k;
   look.parts = {

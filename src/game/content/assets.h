@@ -1,5 +1,5 @@
 // The game's built assets by id: object templates, sprites and sound clips, made from the data
-// file and the procedural kits at start-up. What the editor's asset database was to the original.
+// file and the procedural kits at start-up. Records and scene values name them by these ids.
 #pragma once
 
 #include <map>

@@ -1,16 +1,14 @@
 #include "game/content/clips.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/parallel_jobs.h"
 #include "engine/sound/music.h"
 #include "engine/sound/synth.h"
 #include "game/configs/game_data.h"
@@ -49,27 +47,13 @@ void RenderAll(std::vector<ClipJob>& jobs) {
   std::stable_sort(jobs.begin(), jobs.end(), [](const ClipJob& a, const ClipJob& b) {
     return a.id.rfind("music", 0) == 0 && b.id.rfind("music", 0) != 0;
   });
-  std::atomic<size_t> next{0};
-  std::atomic<bool> failed{false};
-  std::exception_ptr failure;
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
-      try {
-        jobs[i].pcm = jobs[i].render();
-      } catch (const std::exception& e) {
-        if (!failed.exchange(true))
-          failure = std::make_exception_ptr(
-              std::runtime_error("content: clip \"" + jobs[i].id + "\": " + e.what()));
-      }
+  RunJobs(jobs.size(), [&jobs](size_t i) {
+    try {
+      jobs[i].pcm = jobs[i].render();
+    } catch (const std::exception& e) {
+      throw std::runtime_error("content: clip \"" + jobs[i].id + "\": " + e.what());
     }
-  };
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t workers = std::min<size_t>({cores, 8, jobs.size()});
-  std::vector<std::thread> threads;
-  for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  if (failure) std::rethrow_exception(failure);
+  });
 }
 
 void Event(ClipList& list, const AudioClipRef& id, EventSfx kind, int variant = 0) {

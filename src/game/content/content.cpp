@@ -67,6 +67,14 @@ AgeStyle StyleOfUnit(const GameData& data, const UnitConfig* cfg) {
   return AgeStyle::Stone;
 }
 
+// What the data says the unit's template sets (the loader refuses a unit without it).
+const UnitTemplateConfig& TuningOf(const GameData& data, const std::string& id) {
+  auto it = data.unitTemplates.find(id);
+  if (it == data.unitTemplates.end())
+    throw std::runtime_error("content: unit \"" + id + "\" has no template values");
+  return it->second;
+}
+
 struct Drawn {
   std::map<const UnitConfig*, UnitLook> looks;
   std::map<std::string, std::pair<ProjectileKind, std::string>> projectiles;
@@ -149,7 +157,8 @@ void BuildTemplates(const GameData& data, const Drawn& drawn, Assets& assets) {
   const Layers layers = LayersOf(data);
   TemplateShelf shelf(assets);
   shelf.Put(kBaseExplosionTemplate, ExplosionTemplate(kBaseExplosionTemplate, true, assets));
-  shelf.Put(kBloodVfxTemplate, BloodSplashTemplate(kBloodVfxTemplate, assets));
+  shelf.Put(kBloodVfxTemplate,
+            BloodSplashTemplate(kBloodVfxTemplate, data.scene.bloodVfx.destroyTime, assets));
   const GameConfig& gc = data.gameConfig;
   shelf.Put(gc.bloodPlatterPrefab, SplatterTemplate(gc.bloodPlatterPrefab, assets));
   shelf.Put(gc.cannonExplosionPrefab, ExplosionTemplate(gc.cannonExplosionPrefab, false, assets));
@@ -159,7 +168,8 @@ void BuildTemplates(const GameData& data, const Drawn& drawn, Assets& assets) {
   for (const auto& [id, cfg] : data.unitConfigs) {
     auto look = drawn.looks.find(cfg.get());
     if (look != drawn.looks.end())
-      shelf.Put(cfg->unitPrefab, UnitTemplate(cfg->unitPrefab, look->second, cfg, assets, layers));
+      shelf.Put(cfg->unitPrefab, UnitTemplate(cfg->unitPrefab, look->second, cfg,
+                                              TuningOf(data, id), assets, layers));
   }
   const Prefab* boom = assets.Template(kBaseExplosionTemplate);
   for (const auto& [id, picture] : drawn.basePictures)

@@ -41,9 +41,9 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics);
 
 // Builds every template, sprite and clip into `assets` and every image into `textures` (keyed
 // by the sprite's texture name, which is its id). `pixelScale` is image pixels per canvas pixel
-// (see kDefaultPixelScale). The data's layers must be named already (templates set layers by
-// number; the controllers read them by name). Throws std::runtime_error with a message naming the
-// asset if a picture or sound cannot be made.
+// (see kDefaultPixelScale). The templates set layers by their number in the data; a scene built
+// from them names its layers (BuildGameScene does). Throws std::runtime_error with a message
+// naming the asset if a picture or sound cannot be made.
 void BuildContent(const GameData& data, float pixelScale, Assets& assets,
                   ContentTextures& textures);
 

@@ -1,5 +1,6 @@
-// The game's one scene: the camera, every manager and view, wired together the way the editor
-// wired the original. Built once at start-up, headless or with a window alike.
+// The game's one scene: the camera, every manager, view, popup and overlay, with the references
+// between them set and the data file's values filled in. Built once at start-up, headless or with
+// a window alike.
 #pragma once
 
 #include "engine/ref.h"
@@ -84,11 +85,11 @@ struct GameSceneRefs {
   ClipboardNotice* clipboardNotice = nullptr;
 };
 
-// Names the physics layers as the data lists them; before any template is built.
-void RegisterGameLayers(const GameData& data);
+// Names the scene's physics layers as the data lists them.
+void NameGameLayers(Scene& scene, const GameData& data);
 
-// Builds the scene's objects. `data`, `prefs`, `assets`
-// and the services must outlive the scene.
+// Builds the scene's objects, after naming its physics layers. `data`, `prefs`, `assets` and the
+// services must outlive the scene.
 GameSceneRefs BuildGameScene(Scene& scene, const GameData& data, PreferenceStore& prefs,
                              const Assets& assets, const GameServices& services);
 

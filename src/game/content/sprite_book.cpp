@@ -1,15 +1,13 @@
 #include "game/content/sprite_book.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <exception>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "engine/art/rasterizer.h"
+#include "engine/parallel_jobs.h"
 #include "engine/render/sprite.h"
 #include "game/content/assets.h"
 
@@ -44,27 +42,13 @@ struct Job {
 };
 
 void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
-  std::atomic<size_t> next{0};
-  std::exception_ptr failure;
-  std::atomic<bool> failed{false};
-  auto work = [&] {
-    for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
-      try {
-        jobs[i].image = art::Rasterize(Compose(*jobs[i].art), pixelScale);
-      } catch (const std::exception& e) {
-        if (!failed.exchange(true))
-          failure = std::make_exception_ptr(
-              std::runtime_error("sprite \"" + *jobs[i].id + "\": " + e.what()));
-      }
+  RunJobs(jobs.size(), [&jobs, pixelScale](size_t i) {
+    try {
+      jobs[i].image = art::Rasterize(Compose(*jobs[i].art), pixelScale);
+    } catch (const std::exception& e) {
+      throw std::runtime_error("sprite \"" + *jobs[i].id + "\": " + e.what());
     }
-  };
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t workers = std::min<size_t>({cores, 8, jobs.size()});
-  std::vector<std::thread> threads;
-  for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  if (failure) std::rethrow_exception(failure);
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/prefab.h"
 #include "engine/render/sprite.h"
 #include "game/configs/unit_config.h"
+#include "game/configs/unit_template_config.h"
 #include "game/content/art.h"
 #include "game/content/unit_look.h"
 
@@ -47,9 +48,11 @@ inline constexpr float kUnitNumberHeight = 0.27f;
 HPBar& BuildHpBar(GameObject& parent, Vec3 position, const SpriteHandle& back,
                   const SpriteHandle& fill, float barWidth, float textHeight, int order);
 
+// The picture and poses come from `look`, the stats from `config`, the reach, notice radius and
+// strike delay from `tuning`.
 Prefab UnitTemplate(const std::string& name, const UnitLook& look,
-                    std::shared_ptr<const UnitConfig> config, const Assets& assets,
-                    const Layers& layers);
+                    std::shared_ptr<const UnitConfig> config, const UnitTemplateConfig& tuning,
+                    const Assets& assets, const Layers& layers);
 
 // `deathExplosion` must outlive the template (it lives in the asset registry).
 Prefab BaseTemplate(const std::string& name, const std::string& picture, bool enemy,
@@ -61,7 +64,8 @@ Prefab MapTemplate(const std::string& name, const std::vector<MapPiece>& pieces,
 Prefab ProjectileTemplate(const std::string& name, ProjectileKind kind, const std::string& sprite,
                           const Assets& assets, const Layers& layers);
 
-Prefab BloodSplashTemplate(const std::string& name, const Assets& assets);
+// The pooled splash, which goes back to the pool `destroyTime` seconds after each use begins.
+Prefab BloodSplashTemplate(const std::string& name, float destroyTime, const Assets& assets);
 Prefab SplatterTemplate(const std::string& name, const Assets& assets);
 // A one-shot burst of fire and smoke; `big` for a base falling.
 Prefab ExplosionTemplate(const std::string& name, bool big, const Assets& assets);

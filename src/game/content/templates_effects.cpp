@@ -90,9 +90,9 @@ Prefab ProjectileTemplate(const std::string& name, ProjectileKind kind, const st
                 }};
 }
 
-Prefab BloodSplashTemplate(const std::string& name, const Assets& assets) {
+Prefab BloodSplashTemplate(const std::string& name, float destroyTime, const Assets& assets) {
   SpriteHandle droplet = assets.SpriteFor(fx::kDroplet);
-  return Prefab{name, [droplet](GameObject& root) {
+  return Prefab{name, [droplet, destroyTime](GameObject& root) {
                   auto& ps =
                       AddBurst(root,
                                {16, 0.55f, 1.0f, 2.8f, 0.07f, 7.0f, 0.08f,
@@ -102,7 +102,7 @@ Prefab BloodSplashTemplate(const std::string& name, const Assets& assets) {
                   ps.coneAngle = 70;
                   ps.playOnAwake = true;
                   auto& back = root.AddComponent<AutoDestroy>();
-                  back.destroyTime = 0.8f;
+                  back.destroyTime = destroyTime;
                   back.vfx = &ps;
                 }};
 }

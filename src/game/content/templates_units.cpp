@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
 #include "engine/game_object.h"
-#include "engine/render/animator.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/rigidbody.h"
@@ -12,6 +11,7 @@
 #include "game/content/assets.h"
 #include "game/content/templates.h"
 #include "game/content/unit_pose.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/body_component.h"
 #include "game/controllers/hp_bar.h"
 #include "game/controllers/sort_unit.h"
@@ -23,6 +23,7 @@ namespace {
 
 struct UnitArt {
   UnitLook look;
+  UnitTemplateConfig tuning;
   std::map<std::string, SpriteHandle> sprites;  // by part name
   SpriteHandle shadow, barBack, barFill;
 };
@@ -36,6 +37,7 @@ float WalkCycle(const UnitLook& look, float moveSpeed) {
 void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const UnitConfig>& cfg,
                const Layers& layers) {
   const UnitLook& look = art.look;
+  const UnitTemplateConfig& tuning = art.tuning;
   Scene& scene = root.scene();
   root.SetTag("Unit");
   root.SetLayer(layers.warrior);
@@ -99,7 +101,7 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
   pose.animator = &animator;
   pose.style = look.attack;
   pose.scale = look.scale;
-  pose.strikeAt = look.attackAnimation > 0 ? look.fireTrigger / look.attackAnimation : 0.5f;
+  pose.strikeAt = look.attackAnimation > 0 ? tuning.fireTrigger / look.attackAnimation : 0.5f;
 
   auto& unit = root.AddComponent<UnitController>();
   unit.rigidbody2D = &body;
@@ -113,9 +115,9 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
     unit.attackRange = cfg->attackRange;
     unit.attackDuration = cfg->attackDuration;
   }
-  unit.trackingDistance = look.trackingDistance;
-  unit.attackDistance = look.attackDistance;
-  unit.fireTrigger = look.fireTrigger;
+  unit.trackingDistance = tuning.trackingDistance;
+  unit.attackDistance = tuning.attackDistance;
+  unit.fireTrigger = tuning.fireTrigger;
   unit.firePos = &fire.transform();
   unit.hpBar = &bar;
   unit.bodyComponent = &colours;
@@ -125,10 +127,11 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
 }  // namespace
 
 Prefab UnitTemplate(const std::string& name, const UnitLook& look,
-                    std::shared_ptr<const UnitConfig> config, const Assets& assets,
-                    const Layers& layers) {
+                    std::shared_ptr<const UnitConfig> config, const UnitTemplateConfig& tuning,
+                    const Assets& assets, const Layers& layers) {
   auto art = std::make_shared<UnitArt>();
   art->look = look;
+  art->tuning = tuning;
   for (const UnitPart& part : look.parts)
     if (!part.sprite.empty()) art->sprites[part.name] = assets.SpriteFor(part.sprite);
   art->shadow = assets.SpriteFor(fx::kShadow);

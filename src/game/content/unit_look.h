@@ -40,10 +40,7 @@ struct UnitLook {
   float width = 0.5f;    // across the feet, for the shadow
   float colliderRadius = 0.25f;
   Vec2 colliderOffset{0, 0.45f};
-  float attackDistance = 0.55f;   // melee reach
-  float trackingDistance = 0.9f;  // melee notice radius (ranged units take theirs from the data)
-  float fireTrigger = 0.3f;       // seconds from the attack start to the blow or shot
-  float attackAnimation = 0.6f;   // seconds of the attack animation
+  float attackAnimation = 0.6f;  // seconds of the attack animation
 };
 
 // What the data says about a unit kind, for choosing its look.

@@ -8,8 +8,8 @@
 
 #include "engine/math.h"
 #include "engine/ref.h"
-#include "engine/render/animator.h"
 #include "engine/transform.h"
+#include "game/controllers/animator.h"
 
 namespace gh::content {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/scene.h"
-#include "game/managers/game_manager.h"
+#include "game/managers/current.h"
 #include "game/managers/pool_manager.h"
 
 namespace gh {
@@ -14,9 +14,8 @@ void AutoDestroy::OnEnable() {
 void AutoDestroy::Update() {
   timer += scene().time().deltaTime;
   if (timer < destroyTime) return;
-  GameManager* gm = GameManager::instance;
-  if (ParticleSystem* effect = vfx.get(); effect && gm && gm->poolManager)
-    gm->poolManager->RemoveBloodVfx(*effect);
+  PoolManager* pool = current::Pool();
+  if (ParticleSystem* effect = vfx.get(); effect && pool) pool->RemoveBloodVfx(*effect);
   gameObject().SetActive(false);
 }
 

@@ -3,7 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "game/controllers/battle_access.h"
+#include "game/managers/current.h"
+#include "game/managers/data_manager.h"
 
 namespace gh {
 
@@ -46,8 +47,9 @@ void BodyComponent::BlinkSpr(SpriteRenderer& bodySpr, int spriteIndex, int blink
 
 // The first age's colours serve every age.
 void BodyComponent::InitColor(BaseController::UNIT_TYPE side) {
-  const auto& stages = battle::Data().stageConfig;
-  if (stages.empty()) return;
+  const DataManager* dm = current::Data();
+  if (!dm || dm->stageConfig.empty()) return;
+  const auto& stages = dm->stageConfig;
   const StageConfig& first = stages[0];
   if (side == BaseController::UNIT_TYPE::WARRIOR) {
     if (bodyPart) bodyPart->color = first.PlayerUnitColor;

@@ -2,7 +2,8 @@
 
 #include "engine/collider.h"
 #include "engine/scene.h"
-#include "game/controllers/battle_access.h"
+#include "game/managers/current.h"
+#include "game/managers/data_manager.h"
 
 namespace gh {
 
@@ -27,7 +28,8 @@ void Projectile::InitProjectile(float speed, float damageAmount, Vec3 direction,
 }
 
 void Projectile::Start() {
-  scene().Destroy(gameObject(), battle::Data().gameConfig.projectileLifeTime);
+  if (const DataManager* dm = current::Data())
+    scene().Destroy(gameObject(), dm->gameConfig.projectileLifeTime);
 }
 
 void Projectile::Update() {
@@ -57,8 +59,9 @@ void Projectile::OnTriggerEnter2D(Collider2D& other) {
 void Projectile::Hit(BaseController& target) {
   target.PlayImpactSfx(impactType);
   target.Damage(damage);
-  if (genExplosion)
-    if (const Prefab* explosion = battle::Template(battle::Data().gameConfig.cannonExplosionPrefab))
+  const DataManager* dm = current::Data();
+  if (genExplosion && dm)
+    if (const Prefab* explosion = current::Template(dm->gameConfig.cannonExplosionPrefab))
       scene().Instantiate(*explosion, transform().position(), Quat::Identity());
   scene().Destroy(gameObject());
 }

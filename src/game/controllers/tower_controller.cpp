@@ -4,14 +4,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
-#include "engine/layers.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "game/controllers/battle_access.h"
+#include "game/content/assets.h"
 #include "game/controllers/body_component.h"
 #include "game/controllers/hp_bar.h"
 #include "game/managers/audio_manager.h"
+#include "game/managers/current.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
+#include "game/managers/game_screens.h"
 #include "platform/services/haptics.h"
 
 namespace gh {
@@ -25,7 +28,7 @@ constexpr float kSlideDistance = 3.0f;
 constexpr float kSlideSeconds = 2.0f;
 
 void SetLayerByName(GameObject& object, const char* name) {
-  const int layer = LayerMask::NameToLayer(name);
+  const int layer = object.scene().layers().NameToLayer(name);
   if (layer < 0) {
     Log::Error(std::string("base: no physics layer named \"") + name + "\"");
     return;
@@ -36,7 +39,12 @@ void SetLayerByName(GameObject& object, const char* name) {
 }  // namespace
 
 void TowerController::InitTower(TOWER_TYPE towerType) {
-  const DataManager& dm = battle::Data();
+  const DataManager* data = current::Data();
+  if (!data) {
+    Log::Error("base: set up outside a game scene");
+    return;
+  }
+  const DataManager& dm = *data;
   const GameConfig& gc = dm.gameConfig;
   currentTowerType = towerType;
   currentState = UNIT_STATE::IDLE;
@@ -75,8 +83,8 @@ void TowerController::MirrorBarBack() {
 }
 
 void TowerController::Damage(float damage) {
-  if (AudioManager::instance && AudioManager::instance->hapticState == 1)
-    if (Haptics* haptics = GameManager::instance->haptics) haptics->Play(HapticPattern::kWarning);
+  if (const AudioManager* audio = current::Audio(); audio && audio->hapticState == 1)
+    if (Haptics* haptics = current::GameHaptics()) haptics->Play(HapticPattern::kWarning);
   if (HPBar* bar = hpBar.get()) bar->Show(true);
   const float fraction = LoseHp(damage);
   if (HPBar* bar = hpBar.get()) bar->SetValueProgress(fraction);
@@ -89,23 +97,26 @@ void TowerController::Damage(float damage) {
 void TowerController::DropCoin() {
   const float rx = scene().random().Range(-0.5f, 0.5f);
   const float ry = scene().random().Range(-0.5f, 0.5f);
-  const DataManager& dm = battle::Data();
-  const auto age = size_t(dm.enemyStage);
-  if (age >= dm.stageConfig.size()) return;
-  if (BattleView* view = battle::Battle())
+  const DataManager* dm = current::Data();
+  if (!dm) return;
+  const auto age = size_t(dm->enemyStage);
+  if (age >= dm->stageConfig.size()) return;
+  if (IBattleScreen* view = current::BattleScreen())
     view->SpawnCoin(transform().position() + Vec3{rx, ry, 0},
-                    double(dm.stageConfig[age].earnCoinDamageToTower));
+                    double(dm->stageConfig[age].earnCoinDamageToTower));
 }
 
 void TowerController::Die() {
   if (currentState == UNIT_STATE::DIE) return;
-  if (currentTowerType == TOWER_TYPE::ENEMY)
-    GameManager::instance->Win();
-  else
-    GameManager::instance->Lose();
+  if (GameManager* gm = current::Game()) {
+    if (currentTowerType == TOWER_TYPE::ENEMY)
+      gm->Win();
+    else
+      gm->Lose();
+  }
   // Win or Lose may have cleared the battle already; the base still exists until the frame ends.
   currentState = UNIT_STATE::DIE;
-  if (AudioManager::instance) AudioManager::instance->PlayExplosion();
+  if (AudioManager* audio = current::Audio()) audio->PlayExplosion();
   if (deathExplosion && *deathExplosion && explosionPos)
     scene().Instantiate(*deathExplosion, explosionPos->position(), Quat::Identity());
   if (Transform* view = viewTrans.get())
@@ -128,7 +139,9 @@ float TowerController::SlideBy(const Transform& view) const {
 void TowerController::PlayImpactSfx(int impactSfx) {
   AudioSource* source = unitSfx.get();
   if (!source) return;
-  const auto& containers = battle::Data().soundConfig.ImpactSfxContainers;
+  const DataManager* dm = current::Data();
+  if (!dm) return;
+  const auto& containers = dm->soundConfig.ImpactSfxContainers;
   if (impactSfx < 0 || size_t(impactSfx) >= containers.size() ||
       containers[size_t(impactSfx)].Clips.empty()) {
     Log::Error("base: no impact sound of kind " + std::to_string(impactSfx));
@@ -136,7 +149,7 @@ void TowerController::PlayImpactSfx(int impactSfx) {
   }
   const auto& clips = containers[size_t(impactSfx)].Clips;
   const int pick = scene().random().Range(0, int(clips.size()));
-  const Assets* assets = battle::GameAssets();
+  const Assets* assets = current::GameAssets();
   source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
   source->Play();
 }

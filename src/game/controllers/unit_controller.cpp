@@ -1,22 +1,23 @@
 #include "game/controllers/unit_controller.h"
 
-#include "game/managers/battle_stats.h"
-#include "game/managers/game_manager.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/layers.h"
 #include "engine/log.h"
-#include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
-#include "game/controllers/battle_access.h"
+#include "game/content/assets.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/body_component.h"
 #include "game/controllers/hp_bar.h"
+#include "game/managers/battle_stats.h"
+#include "game/managers/current.h"
+#include "game/managers/data_manager.h"
+#include "game/managers/game_screens.h"
+#include "game/managers/pool_manager.h"
 
 namespace gh {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr double kFirstUnitHpBonus = double(1.025f);
 
 void SetLayerByName(GameObject& object, const char* name) {
-  const int layer = LayerMask::NameToLayer(name);
+  const int layer = object.scene().layers().NameToLayer(name);
   if (layer < 0) {
     Log::Error(std::string("unit: no physics layer named \"") + name + "\"");
     return;
@@ -41,9 +42,9 @@ void RemoveFrom(List& list, const UnitController* unit) {
 
 }  // namespace
 
-void UnitController::LoadConfig() {
+void UnitController::LoadConfig(const DataManager& dm) {
   const UnitConfig& cfg = *unitConfig;
-  const GameConfig& gc = battle::Data().gameConfig;
+  const GameConfig& gc = dm.gameConfig;
   if (cfg.unitType == UnitType::Meele) currentAttackType = ATTACK_TYPE::MELEE;
   if (cfg.unitType == UnitType::Range) currentAttackType = ATTACK_TYPE::RANGE;
   moveSpeed = cfg.moveSpeed;
@@ -51,7 +52,6 @@ void UnitController::LoadConfig() {
   if (currentUnitType == UNIT_TYPE::WARRIOR && cfg.unitID == 0) Hp = Hp * kFirstUnitHpBonus;
   attackDuration = cfg.attackDuration;
   damage = cfg.damage;
-  const DataManager& dm = battle::Data();
   if (currentUnitType == UNIT_TYPE::WARRIOR) {
     // The age factor is a 32-bit power; hit points multiply in 64 bits, damage in 32.
     const float f = powf(gc.levelStepAttack, float(dm.playerStage));
@@ -73,7 +73,12 @@ void UnitController::InitUnit() {
     Log::Error("unit: the template sets no unit configuration; the unit stays idle");
     return;
   }
-  LoadConfig();
+  const DataManager* dm = current::Data();
+  if (!dm) {
+    Log::Error("unit: set up outside a game scene; the unit stays idle");
+    return;
+  }
+  LoadConfig(*dm);
   currentState = UNIT_STATE::WALK_FREE;
   SetWalk(true);
   currentHp = Hp;
@@ -81,7 +86,7 @@ void UnitController::InitUnit() {
     bar->Show(false);
     bar->InitHPView(currentHp);
   }
-  const GameConfig& gc = battle::Data().gameConfig;
+  const GameConfig& gc = dm->gameConfig;
   if (currentUnitType == UNIT_TYPE::ENEMY) {
     moveSpeed = -moveSpeed;
     SetLayerByName(gameObject(), "Enemy");
@@ -119,7 +124,7 @@ void UnitController::Idle() {
 }
 
 void UnitController::FixedUpdate() {
-  if (battle::InBattleEnd()) {
+  if (current::BattleOver()) {
     // A unit that died earlier in this frame stays dead until it goes at the frame's end, so a
     // second killing hit finds it dead.
     if (currentState != UNIT_STATE::DIE) Idle();
@@ -169,38 +174,34 @@ void UnitController::Die() {
   if (currentState == UNIT_STATE::DIE) return;
   currentState = UNIT_STATE::DIE;
   const Vec3 position = transform().position();
-  if (PoolManager* pool = battle::Pool())
+  PoolManager* pool = current::Pool();
+  if (pool)
     if (ParticleSystem* blood = pool->GetBloodVfx())
       blood->transform().SetPosition(position + Vec3{0, 0.5f, 0});
   if (currentUnitType == UNIT_TYPE::ENEMY) {
-    CountKill();
-    if (GameManager* gm = GameManager::instance; gm && gm->stats) ++gm->stats->enemiesKilled;
+    if (DataManager* dm = current::Data()) dm->AdvanceMission(MissionKind::Kill, 1);
+    if (BattleStats* stats = current::Stats()) ++stats->enemiesKilled;
     if (unitConfig) DropCoin(position);
   }
-  if (PoolManager* pool = battle::Pool()) {
+  if (pool) {
     if (currentUnitType == UNIT_TYPE::ENEMY)
       RemoveFrom(pool->enemyList, this);
     else
       RemoveFrom(pool->warriorList, this);
   }
-  if (const Prefab* splatter = battle::Template(battle::Data().gameConfig.bloodPlatterPrefab))
-    scene().Instantiate(*splatter, position, Quat::Identity());
+  if (const DataManager* dm = current::Data())
+    if (const Prefab* splatter = current::Template(dm->gameConfig.bloodPlatterPrefab))
+      scene().Instantiate(*splatter, position, Quat::Identity());
   scene().Destroy(gameObject());
-}
-
-void UnitController::CountKill() {
-  const DataManager& dm = battle::Data();
-  DailyTaskItem* mission = battle::CurrentMission();
-  if (!mission || mission->taskID != 2 * dm.playerStage + 16) return;
-  mission->NextProgress(1);
-  if (DailyTaskView* panel = battle::Missions()) panel->Refresh();
 }
 
 void UnitController::DropCoin(Vec3 position) {
   // x is drawn before y.
   const float rx = scene().random().Range(-2.0f, 2.0f);
   const float ry = scene().random().Range(-2.0f, 2.0f);
-  const DataManager& dm = battle::Data();
+  const DataManager* data = current::Data();
+  if (!data) return;
+  const DataManager& dm = *data;
   const auto age = size_t(dm.enemyStage);
   const auto row = size_t(unitConfig->unitID);
   if (age >= dm.stageConfig.size() || row >= dm.stageConfig[age].unitData.size()) {
@@ -208,13 +209,14 @@ void UnitController::DropCoin(Vec3 position) {
                "; no coin dropped");
     return;
   }
-  if (BattleView* view = battle::Battle())
+  if (IBattleScreen* view = current::BattleScreen())
     view->SpawnCoin(position + Vec3{rx, ry, 0}, dm.stageConfig[age].unitData[row].coinEarn);
 }
 
 void UnitController::PlayAtkSfx() {
-  if (!unitSfx || !unitConfig || int(unitConfig->attackSfx) < 0) return;
-  const auto& containers = battle::Data().soundConfig.HitSfxContainers;
+  const DataManager* dm = current::Data();
+  if (!unitSfx || !unitConfig || int(unitConfig->attackSfx) < 0 || !dm) return;
+  const auto& containers = dm->soundConfig.HitSfxContainers;
   const auto kind = size_t(unitConfig->attackSfx);
   if (kind >= containers.size()) {
     Log::Error("unit: no strike-sound container " + std::to_string(kind));
@@ -224,8 +226,9 @@ void UnitController::PlayAtkSfx() {
 }
 
 void UnitController::PlayImpactSfx(int impactSfx) {
-  if (impactSfx < 0 || !unitSfx) return;
-  const auto& containers = battle::Data().soundConfig.ImpactSfxContainers;
+  const DataManager* dm = current::Data();
+  if (impactSfx < 0 || !unitSfx || !dm) return;
+  const auto& containers = dm->soundConfig.ImpactSfxContainers;
   if (size_t(impactSfx) >= containers.size()) {
     Log::Error("unit: no impact-sound container " + std::to_string(impactSfx));
     return;
@@ -241,7 +244,7 @@ void UnitController::PlayFromContainer(const std::vector<AudioClipRef>& clips) {
   }
   const int pick = scene().random().Range(0, int(clips.size()));
   AudioSource* source = unitSfx.get();
-  const Assets* assets = battle::GameAssets();
+  const Assets* assets = current::GameAssets();
   source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
   source->Play();
 }

@@ -22,6 +22,7 @@ class AudioSource;
 class HPBar;
 class BodyComponent;
 class Collider2D;
+class DataManager;
 
 class UnitController : public BaseController {
  public:
@@ -59,7 +60,7 @@ class UnitController : public BaseController {
   void FixedUpdate() override;
 
  private:
-  void LoadConfig();
+  void LoadConfig(const DataManager& dm);
   void ProcessState();
   void Walk();
   void GoForward();
@@ -87,7 +88,6 @@ class UnitController : public BaseController {
   // Helpers of the operations above.
   std::vector<Collider2D*> QueryTargets() const;
   Collider2D* QueryBase() const;
-  void CountKill();
   void DropCoin(Vec3 position);
   void SetVelocity(Vec2 velocity);
   void SetWalk(bool walking);

@@ -4,12 +4,13 @@
 
 #include "engine/collider.h"
 #include "engine/log.h"
-#include "engine/render/animator.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
-#include "game/controllers/battle_access.h"
+#include "game/controllers/animator.h"
 #include "game/controllers/projectile.h"
 #include "game/controllers/unit_controller.h"
+#include "game/managers/current.h"
+#include "game/managers/data_manager.h"
 
 namespace gh {
 
@@ -38,8 +39,10 @@ std::vector<Collider2D*> UnitController::QueryTargets() const {
 }
 
 Collider2D* UnitController::QueryBase() const {
+  const DataManager* dm = current::Data();
+  if (!dm) return nullptr;
   return scene().physics().OverlapCircle(transform().position().xy(), trackingDistance,
-                                         battle::Data().gameConfig.baseMask);
+                                         dm->gameConfig.baseMask);
 }
 
 bool UnitController::IsTrackTarget() {
@@ -52,7 +55,7 @@ bool UnitController::IsTrackTarget() {
 bool UnitController::IsTrackBase() {
   Collider2D* hit = QueryBase();
   if (!hit) return false;
-  const GameConfig& gc = battle::Data().gameConfig;
+  const GameConfig& gc = current::Data()->gameConfig;  // a hit means the data manager is there
   if (currentUnitType == UNIT_TYPE::WARRIOR) return hit->gameObject().CompareTag(gc.baseEnemyTag);
   if (currentUnitType == UNIT_TYPE::ENEMY) return hit->gameObject().CompareTag(gc.baseWarriorTag);
   return false;
@@ -189,7 +192,7 @@ void UnitController::ProcessAttackBase() {
 Sequence UnitController::StartAttack() {
   co_await Wait{fireTrigger};
   // Once the battle is over (won, lost, or already cleared on the way home) no strike lands.
-  if (currentState == UNIT_STATE::DIE || !battle::InBattle()) co_return;
+  if (currentState == UNIT_STATE::DIE || !current::InBattle()) co_return;
   if (DecissionAttackOrGo()) {
     PlayAtkSfx();
     if (currentAttackType == ATTACK_TYPE::RANGE)
@@ -218,7 +221,7 @@ void UnitController::ThrowProjectile() {
     Log::Error("unit: a ranged unit's template sets no firePos; no shot");
     return;
   }
-  const Prefab* prefab = battle::Template(unitConfig->projectilePrefab);
+  const Prefab* prefab = current::Template(unitConfig->projectilePrefab);
   if (!prefab) {
     Log::Error("unit: no projectile template \"" + unitConfig->projectilePrefab + "\"; no shot");
     return;

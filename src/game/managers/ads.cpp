@@ -6,14 +6,14 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/ref.h"
-#include "game/managers/game_manager.h"
+#include "game/managers/current.h"
+#include "game/managers/game_screens.h"
 #include "game/managers/remote_config_control.h"
-#include "game/ui/ui_manager.h"
 #include "platform/services/trusted_clock.h"
 
 namespace gh {
 
-Ads* Ads::Instance = nullptr;
+SceneCurrent<Ads> Ads::Instance;
 bool Ads::sdkInitStarted = false;
 std::string Ads::rewardedVideoAdUnit;
 std::string Ads::AdSdkKey;
@@ -23,11 +23,11 @@ Ads::Ads() {
 }
 
 void Ads::Awake() {
-  if (!Instance) Instance = this;
+  Instance.Claim(*this);
 }
 
 void Ads::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  Instance.Release(*this);
 }
 
 void Ads::Start() {
@@ -109,9 +109,8 @@ void Ads::ShowRewarded() {
   Ads* ads = Instance;
   AdMediation* service = ads ? ads->adService : nullptr;
   if (!service || !service->IsRewardedAdReady(rewardedVideoAdUnit)) {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->uiManager)
-      if (GameObject* overlay = gm->uiManager->NoAdsAvailableUI.get()) overlay->SetActive(true);
+    if (GameScreens* screens = current::Screens())
+      if (GameObject* overlay = screens->NoAdsAvailableUI.get()) overlay->SetActive(true);
     return;
   }
   service->ShowRewardedAd(rewardedVideoAdUnit);
@@ -135,7 +134,7 @@ void Ads::OnAnalyticsDependenciesChecked(AnalyticsDependencyStatus status) {
     return;
   }
   InitializeAnalytics();
-  if (RemoteConfigControl::instance) RemoteConfigControl::instance->InitializeRemoteConfig();
+  if (RemoteConfigControl* remote = current::RemoteConfig()) remote->InitializeRemoteConfig();
 }
 
 void Ads::InitializeAnalytics() {

@@ -15,6 +15,7 @@
 
 #include "engine/component.h"
 #include "engine/sequence.h"
+#include "game/managers/scene_current.h"
 #include "game/managers/void_event_handler.h"
 #include "platform/services/ad_mediation.h"
 #include "platform/services/analytics.h"
@@ -25,8 +26,8 @@ class TrustedClock;
 
 class Ads : public Behaviour {
  public:
-  // The one ad manager; set at creation when empty. The static operations work on it.
-  static Ads* Instance;
+  // The one ad manager (see scene_current.h); the static operations work on it.
+  static SceneCurrent<Ads> Instance;
   // Initialize has run in this process; later calls return at once.
   static bool sdkInitStarted;
   // The game's rewarded ad unit and SDK key with the ad service; set by the scene.

@@ -5,12 +5,12 @@
 #include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "game/content/assets.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 
 namespace gh {
 
-AudioManager* AudioManager::instance = nullptr;
+SceneCurrent<AudioManager> AudioManager::instance;
 
 namespace {
 constexpr const char* kMusicKey = "Music";
@@ -32,15 +32,16 @@ void AudioManager::Awake() {
   hapticState = on ? 1 : 0;
   ToogleHaptic(on);
 
+  // A second manager has applied the stored switches to its own sources; it goes now.
   if (scene().FindObjectsOfType<AudioManager>(true).size() >= 2) {
     scene().Destroy(gameObject());
     return;
   }
-  instance = this;
+  instance.Claim(*this);
 }
 
 void AudioManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 void AudioManager::ToogleMusic(bool isOn) {
@@ -64,16 +65,16 @@ void AudioManager::ToogleHaptic(bool isOn) {
 void AudioManager::Play(const AudioClipRef& clip) {
   if (soundState == 0) return;
   AudioSource* source = gameSound.get();
-  GameManager* gm = GameManager::instance;
-  if (!source || !gm || !gm->assets) return;
-  source->clip = gm->assets->Clip(clip);
+  const Assets* assets = current::GameAssets();
+  if (!source || !assets) return;
+  source->clip = assets->Clip(clip);
   source->Play();
 }
 
 namespace {
 const SfxConfig* Sounds() {
-  GameManager* gm = GameManager::instance;
-  return gm && gm->dataManager ? &gm->dataManager->soundConfig : nullptr;
+  DataManager* dm = current::Data();
+  return dm ? &dm->soundConfig : nullptr;
 }
 }  // namespace
 

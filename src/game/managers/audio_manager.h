@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "engine/ref.h"
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "game/configs/asset_ref.h"
+#include "game/managers/scene_current.h"
 
 namespace gh {
 
@@ -18,7 +19,7 @@ class AudioManager : public Behaviour {
   Ref<AudioSource> gameSound;
   Ref<AudioSource> backgroundMusic;
   std::vector<Ref<AudioSource>> soundList;
-  static AudioManager* instance;
+  static SceneCurrent<AudioManager> instance;
   int32_t musicState = 0;
   int32_t soundState = 0;
   int32_t hapticState = 0;

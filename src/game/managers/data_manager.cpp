@@ -3,6 +3,8 @@
 #include "engine/finite_float.h"
 #include "engine/preference_store.h"
 #include "game/configs/preference_keys.h"
+#include "game/managers/current.h"
+#include "game/managers/game_screens.h"
 #include "game/managers/int32_wrap.h"
 
 namespace gh {
@@ -143,45 +145,45 @@ void DataManager::ResetUnits() {
 void DataManager::AddMoreCoin(double coinValue) {
   coinCache = coinCache + coinValue;
   prefs_.SetFloat(gameConfig.coinCacheTag, coinCache);
-  if (ITopBar* bar = TopBar()) bar->UpdateCoinPanelVfx();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateCoinPanelVfx();
   StartSequence(UpdateCoinTxtIE());
 }
 
 void DataManager::SubCoin(double coinValue) {
   coinCache = coinCache - coinValue;
   prefs_.SetFloat(gameConfig.coinCacheTag, coinCache);
-  if (ITopBar* bar = TopBar()) bar->UpdateCoinTxt();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateCoinTxt();
 }
 
 void DataManager::ResetCoin() {
   coinCache = 0;
   prefs_.SetFloat(gameConfig.coinCacheTag, coinCache);
-  if (ITopBar* bar = TopBar()) bar->UpdateCoinTxt();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateCoinTxt();
 }
 
 void DataManager::AddMoreGems(int gemValue) {
   gems = WrapAdd(gems, gemValue);
   prefs_.SetInt(gameConfig.gemTag, gems);
-  if (ITopBar* bar = TopBar()) bar->UpdateGemPanelVfx();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateGemPanelVfx();
   StartSequence(UpdateGemTxtIE());
 }
 
 void DataManager::SubGems(int gemValue) {
   gems = WrapSub(gems, gemValue);
   prefs_.SetInt(gameConfig.gemTag, gems);
-  if (ITopBar* bar = TopBar()) bar->UpdateGemTxt();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateGemTxt();
 }
 
 // Each credit refreshes its counter once more after the fly-in should have ended, with the
 // balance as it then stands; the top bar is looked up only when the wait is over.
 Sequence DataManager::UpdateCoinTxtIE() {
   co_await Wait{2.0f};
-  if (ITopBar* bar = TopBar()) bar->UpdateCoinTxt();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateCoinTxt();
 }
 
 Sequence DataManager::UpdateGemTxtIE() {
   co_await Wait{1.0f};
-  if (ITopBar* bar = TopBar()) bar->UpdateGemTxt();
+  if (ITopBar* bar = current::TopBar()) bar->UpdateGemTxt();
 }
 
 void DataManager::NextTutorial() {

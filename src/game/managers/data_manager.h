@@ -1,10 +1,11 @@
 // The player's progress and every configuration record. Saved values change only through the
 // operations below, and each change is written to the preference store at once, one key per
-// value; there is no save step. The battle changes `food` and `coinInGame` directly.
+// value; there is no save step. The battle changes `food` and `coinInGame` directly. The wallet
+// refreshes the top bar, found through the game manager at the moment of each call; without one
+// the counters are simply not refreshed.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "game/configs/icon_config.h"
 #include "game/configs/sfx_config.h"
 #include "game/configs/stage_config.h"
-#include "game/ui/top_bar.h"
 
 namespace gh {
 
@@ -57,10 +57,6 @@ class DataManager : public Behaviour {
   int32_t currentDailyTaskProgress = 0;
   int32_t tutorialStep = 0;
 
-  // How the store reaches the top bar at the moment of each call (the game manager's top view);
-  // with none, the counters are simply not refreshed.
-  void SetTopBar(std::function<ITopBar*()> locator) { topBar_ = std::move(locator); }
-
   void LoadData();
   void InitData();
 
@@ -91,6 +87,12 @@ class DataManager : public Behaviour {
 
   void NextDailyTask();
   void ResetDailyTask();
+  // currentDailyTaskList[currentDailyTaskProgress], or null when the chain holds no such entry.
+  DailyTaskItem* CurrentDailyTask();
+  // The battle's mission hooks: when the current mission is the one of `kind` in the player's age
+  // (for a spawn, of unit slot `slot`; slots from kSpawnMissionSlots on have none), `amount` is
+  // added to its progress and the mission panel redrawn. Any other mission is left alone.
+  void AdvanceMission(MissionKind kind, double amount, int32_t slot = 0);
 
   float GetFoodProductionSpeedValue() const;
   double GetFoodProductionUpgradePriceValue() const;
@@ -102,7 +104,6 @@ class DataManager : public Behaviour {
   Sequence UpdateGemTxtIE();
   void LoadDailyTask();
 
-  ITopBar* TopBar() const { return topBar_ ? topBar_() : nullptr; }
   std::string SlotKey(int slot) const;
   void WriteCard(int cardIndex);
   // Brings a saved age or level that the current data cannot index back to 0 for this run. The
@@ -111,7 +112,6 @@ class DataManager : public Behaviour {
   int32_t ageCount() const { return static_cast<int32_t>(stageConfig.size()); }
 
   PreferenceStore& prefs_;
-  std::function<ITopBar*()> topBar_;
 };
 
 }  // namespace gh

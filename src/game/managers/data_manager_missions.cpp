@@ -1,7 +1,9 @@
 // The mission chain: the current age's five missions and the current one among them.
 #include "engine/preference_store.h"
 #include "game/configs/preference_keys.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/game_screens.h"
 
 namespace gh {
 
@@ -32,6 +34,21 @@ void DataManager::ResetDailyTask() {
   currentDailyTaskProgress = 0;
   prefs_.SetInt(std::string(prefkeys::kCurrentDailyTask), currentDailyTaskProgress);
   LoadDailyTask();
+}
+
+DailyTaskItem* DataManager::CurrentDailyTask() {
+  if (currentDailyTaskProgress < 0 ||
+      static_cast<size_t>(currentDailyTaskProgress) >= currentDailyTaskList.size())
+    return nullptr;
+  return &currentDailyTaskList[static_cast<size_t>(currentDailyTaskProgress)];
+}
+
+void DataManager::AdvanceMission(MissionKind kind, double amount, int32_t slot) {
+  if (kind == MissionKind::Spawn && (slot < 0 || slot >= kSpawnMissionSlots)) return;
+  DailyTaskItem* mission = CurrentDailyTask();
+  if (!mission || mission->taskID != MissionNumber(kind, playerStage, slot)) return;
+  mission->NextProgress(amount);
+  if (IMissionPanel* panel = current::MissionPanel()) panel->Refresh();
 }
 
 }  // namespace gh

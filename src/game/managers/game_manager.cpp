@@ -5,37 +5,40 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
-#include "game/configs/wave_manager.h"
 #include "game/content/assets.h"
 #include "game/controllers/tower_controller.h"
-#include "game/controllers/unit_controller.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/common.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/game_screens.h"
 #include "game/managers/pool_manager.h"
 #include "game/managers/rate_controller.h"
-#include "game/ui/ui_manager.h"
-#include "game/ui/views.h"
+#include "game/managers/unit_spawn.h"
+#include "game/managers/wave_manager.h"
 #include "platform/services/analytics.h"
 
 namespace gh {
 
-GameManager* GameManager::instance = nullptr;
+SceneCurrent<GameManager> GameManager::instance;
 
 namespace {
 bool RatingDone(const RateController* rc) {
   return rc && rc->user_rated();
 }
+
+void ShowRatingPopup(GameScreens& screens) {
+  if (GameObject* popup = screens.ratingPopup.get()) popup->SetActive(true);
+}
 }  // namespace
 
 void GameManager::Awake() {
-  instance = this;
+  instance.Claim(*this);
   scene().time().targetFrameRate = 60;
   Common::creatBigNumbers();
 }
 
 void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 void GameManager::Update() {
@@ -51,12 +54,12 @@ void GameManager::LoadGame() {
 
 void GameManager::ShowHome() {
   currentGameState = GAME_STATE::HOME;
-  uiManager->topView->ShowView();
-  uiManager->topView->InitView();
-  uiManager->bottomView->InitView();
-  uiManager->bottomView->ShowView();
-  uiManager->dailyTaskView->InitView();
-  uiManager->dailyTaskView->ShowView();
+  uiManager->TopBar()->ShowView();
+  uiManager->TopBar()->InitView();
+  uiManager->TabBar()->InitView();
+  uiManager->TabBar()->ShowView();
+  uiManager->MissionPanel()->InitView();
+  uiManager->MissionPanel()->ShowView();
 }
 
 void GameManager::LoadMap() {
@@ -111,30 +114,12 @@ void GameManager::CreateScene() {
 }
 
 void GameManager::SpawnUnits(int unitIndex) {
-  const int P = dataManager->playerStage;
-  const StageConfig& age = dataManager->stageConfig[size_t(P)];
+  const StageConfig& age = dataManager->stageConfig[size_t(dataManager->playerStage)];
   const Prefab* prefab = assets->Template(age.Units[size_t(unitIndex)]->unitPrefab);
   if (!prefab) return;
-  GameObject& copy = scene().Instantiate(*prefab);
-  float dx = scene().random().Range(0.0f, 0.5f);
-  float dy = scene().random().Range(0.0f, 0.5f);
-  Vec3 spawn = unitSpawnPoint ? unitSpawnPoint->position() : Vec3{};
-  copy.transform().SetPosition(spawn + Vec3{dx, dy, 0});
-  UnitController* unit = copy.GetComponent<UnitController>();
-  if (!unit) return;
-  unit->currentUnitType = BaseController::UNIT_TYPE::WARRIOR;
-  unit->InitUnit();
-  poolManager->warriorList.push_back(unit);
-  if (stats) ++stats->unitsSpawned;
-
-  if (unitIndex >= 0 && unitIndex <= 2) {
-    DailyTaskItem& task =
-        dataManager->currentDailyTaskList[size_t(dataManager->currentDailyTaskProgress)];
-    if (task.taskID == 3 * P + unitIndex) {
-      task.NextProgress(1);
-      uiManager->dailyTaskView->Refresh();
-    }
-  }
+  const Vec3 spawn = unitSpawnPoint ? unitSpawnPoint->position() : Vec3{};
+  if (!SpawnUnit(scene(), *prefab, BaseController::UNIT_TYPE::WARRIOR, {spawn, 0.0f, 0.5f})) return;
+  dataManager->AdvanceMission(MissionKind::Spawn, 1, unitIndex);
 }
 
 // A battle ends once, with the first base to fall: a shot that brings down the other base
@@ -148,8 +133,7 @@ void GameManager::Win() {
     StartSequence(WinIE());
   } else {
     BackToHome();
-    if (!RatingDone(rateController))
-      if (GameObject* popup = uiManager->ratingPopup.get()) popup->SetActive(true);
+    if (!RatingDone(rateController)) ShowRatingPopup(*uiManager);
   }
   if (E >= 0 && E <= 9 && attribution) attribution->TrackEvent("finishPurpose" + std::to_string(E));
   if (analytics) analytics->LogEvent("finish_level" + std::to_string(E));
@@ -157,22 +141,21 @@ void GameManager::Win() {
 
 Sequence GameManager::WinIE() {
   co_await Wait{1.0f};
-  uiManager->dailyTaskView->RefreshRWTask();
+  uiManager->MissionPanel()->RefreshRWTask();
   dataManager->NextEnemyStage();
-  uiManager->battleRewardView->InitView();
-  uiManager->battleRewardView->ShowView();
-  if (!RatingDone(rateController))
-    if (GameObject* popup = uiManager->ratingPopup.get()) popup->SetActive(true);
+  uiManager->RewardScreen()->InitView();
+  uiManager->RewardScreen()->ShowView();
+  if (!RatingDone(rateController)) ShowRatingPopup(*uiManager);
 }
 
 void GameManager::Lose() {
   if (currentGameState != GAME_STATE::IN_BATTLE) return;
   if (stats) ++stats->losses;
   currentGameState = GAME_STATE::LOSE;
-  if (dataManager->tutorialStep == 2) uiManager->bottomView->TutorialStep2();
+  if (dataManager->tutorialStep == 2) uiManager->TabBar()->TutorialStep2();
   if (dataManager->tutorialStep == 1) {
-    uiManager->battleView->HideArrow();
-    uiManager->bottomView->TutorialStep1();
+    uiManager->BattleScreen()->HideArrow();
+    uiManager->TabBar()->TutorialStep1();
   }
   if (dataManager->coinInGame > 0)
     StartSequence(LoseIE());
@@ -182,17 +165,17 @@ void GameManager::Lose() {
 
 Sequence GameManager::LoseIE() {
   co_await Wait{1.0f};
-  uiManager->battleRewardView->InitView();
-  uiManager->battleRewardView->ShowView();
+  uiManager->RewardScreen()->InitView();
+  uiManager->RewardScreen()->ShowView();
 }
 
 void GameManager::BackToHome() {
   poolManager->ClearScene();
   currentGameState = GAME_STATE::HOME;
-  uiManager->homeView->ShowView();
-  uiManager->bottomView->ShowView();
-  uiManager->dailyTaskView->HideView();
-  uiManager->battleView->HideView();
+  uiManager->HomeScreen()->ShowView();
+  uiManager->TabBar()->ShowView();
+  uiManager->MissionPanel()->HideView();
+  uiManager->BattleScreen()->HideView();
   LoadMap();
 }
 

@@ -1,16 +1,18 @@
 // The hub of the game: the game state, the start of play, a battle's set-up and end, and the
-// return home. Every behaviour reaches the managers and views through `instance`.
+// return home. Every behaviour reaches the managers and screens through `instance` (see
+// current.h).
 #pragma once
 
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
+#include "game/managers/scene_current.h"
 
 namespace gh {
 
 class DataManager;
 class PoolManager;
-class UIManager;
+class GameScreens;
 class WaveManager;
 class FreeAdsTimer;
 class RateController;
@@ -26,16 +28,16 @@ class GameManager : public Behaviour {
 
   DataManager* dataManager = nullptr;
   PoolManager* poolManager = nullptr;
-  UIManager* uiManager = nullptr;
+  GameScreens* uiManager = nullptr;  // the interface manager
   WaveManager* waveManager = nullptr;
   FreeAdsTimer* freeAdsTimer = nullptr;
   RateController* rateController = nullptr;
-  static GameManager* instance;
+  static SceneCurrent<GameManager> instance;
   Ref<Transform> unitSpawnPoint;
   GAME_STATE currentGameState = GAME_STATE::HOME;
 
-  // What the editor and the phone platform gave the original: the built templates, sprites and
-  // clips, and the services. Set by the scene before the manager wakes.
+  // The built templates, sprites and clips, and the services the battle's end reports to and
+  // the bases shake the controller with. Set by the scene before the manager wakes.
   const Assets* assets = nullptr;
   Analytics* analytics = nullptr;
   Attribution* attribution = nullptr;

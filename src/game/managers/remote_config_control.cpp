@@ -10,7 +10,7 @@
 
 namespace gh {
 
-RemoteConfigControl* RemoteConfigControl::instance = nullptr;
+SceneCurrent<RemoteConfigControl> RemoteConfigControl::instance;
 
 // In the order the defaults are handed over and the values taken over and saved. Each key is
 // both the preference key and the key at the service.
@@ -22,12 +22,12 @@ const RemoteConfigControl::Setting RemoteConfigControl::kSettings[4] = {
 };
 
 void RemoteConfigControl::Awake() {
-  if (!instance) instance = this;
+  instance.Claim(*this);
   OnFetchDone.push_back([this] { HandleFetchDone(); });
 }
 
 void RemoteConfigControl::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(*this);
 }
 
 ConfigContinuation RemoteConfigControl::OnMainThread(

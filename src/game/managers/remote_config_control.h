@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "game/managers/scene_current.h"
 #include "platform/services/remote_config.h"
 
 namespace gh {
@@ -17,8 +18,8 @@ class PreferenceStore;
 
 class RemoteConfigControl : public Behaviour {
  public:
-  // The one control; set at creation when empty, cleared when it goes.
-  static RemoteConfigControl* instance;
+  // The one control (see scene_current.h).
+  static SceneCurrent<RemoteConfigControl> instance;
 
   // Raised at the end of every evaluation of a fetch; HandleFetchDone is added at creation.
   std::vector<std::function<void()>> OnFetchDone;

@@ -7,20 +7,21 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "game/managers/game_screens.h"
 
 namespace gh {
 
 class CanvasGroup;
 
-class BaseView : public Behaviour {
+class BaseView : public Behaviour, public virtual IScreen {
  public:
   Ref<CanvasGroup> canvasGroup;
   bool isShow = false;
 
-  virtual void InitView() = 0;
-  virtual void ShowView();
+  void InitView() override = 0;
+  void ShowView() override;
   virtual void ShowView(const std::string& message) { ShowView(); }
-  virtual void HideView();
+  void HideView() override;
 };
 
 }  // namespace gh

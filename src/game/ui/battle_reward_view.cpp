@@ -8,16 +8,13 @@
 #include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/common.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 
 namespace gh {
 
 namespace {
-
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
 
 Vec2 CenterOf(const Ref<Button>& button) {
   const Button* b = button.get();
@@ -28,9 +25,11 @@ Vec2 CenterOf(const Ref<Button>& button) {
 }  // namespace
 
 void BattleRewardView::InitView() {
+  const GameManager* gm = current::Game();
+  if (!gm) return;
   rewardPending_ = true;
-  if (Text* t = rewardTxt.get()) t->text = Common::ConvertPrice(Data().coinInGame);
-  const bool won = GameManager::instance->currentGameState == GameManager::GAME_STATE::WIN;
+  if (Text* t = rewardTxt.get()) t->text = Common::ConvertPrice(gm->dataManager->coinInGame);
+  const bool won = gm->currentGameState == GameManager::GAME_STATE::WIN;
   if (Text* title = titleTxt.get()) title->text = won ? wonTitle : lostTitle;
   if (Image* band = titleBand.get()) band->color = won ? wonColor : lostColor;
 }
@@ -51,15 +50,15 @@ void BattleRewardView::Close() {
 
 void BattleRewardView::GetNormalReward() {
   HideView();
-  Data().AddMoreCoin(Data().coinInGame);
+  if (DataManager* dm = current::Data()) dm->AddMoreCoin(dm->coinInGame);
 }
 
 void BattleRewardView::BackToHome() {
-  GameManager::instance->BackToHome();
+  if (GameManager* gm = current::Game()) gm->BackToHome();
 }
 
 void BattleRewardView::WatchAds() {
-  if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
+  if (AudioManager* audio = current::Audio()) audio->PlayBtnDown();
   Ref<BattleRewardView> self(this);
   Ads::ShowRewarded([self] {
     if (self) self->GetX2Reward();
@@ -69,8 +68,8 @@ void BattleRewardView::WatchAds() {
 void BattleRewardView::GetX2Reward() {
   if (!TakeReward()) return;
   HideView();
-  Data().AddMoreCoin(2 * Data().coinInGame);
-  GameManager::instance->BackToHome();
+  if (DataManager* dm = current::Data()) dm->AddMoreCoin(2 * dm->coinInGame);
+  BackToHome();
 }
 
 void BattleRewardView::EarnRW() {

@@ -12,17 +12,13 @@
 #include "game/managers/ads.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/common.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 #include "game/ui/unit_game_view.h"
 
 namespace gh {
 
 namespace {
-
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
 
 void SetActive(const Ref<GameObject>& object, bool on) {
   if (GameObject* o = object.get()) o->SetActive(on);
@@ -48,7 +44,9 @@ void FadeInHoldOut(Graphic& graphic) {
 }  // namespace
 
 void BattleView::InitView() {
-  DataManager& dm = Data();
+  const DataManager* data = current::Data();
+  if (!data) return;
+  const DataManager& dm = *data;
   foodProduceTimer = 0;
   for (size_t i = 0; i < unitGameViewArr.size(); ++i) {
     UnitGameView* item = unitGameViewArr[i].get();
@@ -70,7 +68,7 @@ void BattleView::InitView() {
 // Two draws in every battle, in this order, so the random sequence does not depend on the
 // tutorial: the amount, then whether the button shows at all.
 void BattleView::DrawFoodReward() {
-  DataManager& dm = Data();
+  const DataManager& dm = *current::Data();  // InitView, the only caller, has found it
   Random& random = scene().random();
   const int r1 = random.Range(1, 3);
   foodRewardAmount = dm.stageConfig[size_t(dm.playerStage)].unitData[1].foodGenerator * r1;
@@ -84,15 +82,14 @@ void BattleView::Update() {
 }
 
 void BattleView::ProduceFood() {
-  GameManager* gm = GameManager::instance;
-  if (!gm || gm->currentGameState != GameManager::GAME_STATE::IN_BATTLE) return;
+  if (!current::InBattle()) return;
   foodProduceTimer += scene().time().deltaTime;
   if (Image* bar = foodProductionProgress.get())
     bar->SetFillAmount(foodProduceTimer / foodProduceInterval);
   if (foodProduceTimer < foodProduceInterval) return;
   // The time beyond the interval is dropped: at most one food per frame.
   foodProduceTimer = 0;
-  DataManager& dm = Data();
+  DataManager& dm = *current::Data();  // a battle runs in a game scene
   dm.food += 1;
   UpdateFoodTxt();
   RefreshUnlockUnits();
@@ -100,11 +97,13 @@ void BattleView::ProduceFood() {
 }
 
 void BattleView::UpdateFoodTxt() {
-  if (Text* t = foodTxt.get()) t->text = std::to_string(Data().food);
+  const DataManager* dm = current::Data();
+  if (Text* t = foodTxt.get(); t && dm) t->text = std::to_string(dm->food);
 }
 
 void BattleView::UpdateCoinTxt() {
-  if (Text* t = coinInGameTxt.get()) t->text = Common::ConvertPrice(Data().coinInGame);
+  const DataManager* dm = current::Data();
+  if (Text* t = coinInGameTxt.get(); t && dm) t->text = Common::ConvertPrice(dm->coinInGame);
 }
 
 void BattleView::RefreshUnlockUnits() {
@@ -136,7 +135,7 @@ void BattleView::FadeWavePanel(int waveIndex) {
 }
 
 void BattleView::WatchAds() {
-  if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
+  if (AudioManager* audio = current::Audio()) audio->PlayBtnDown();
   Ref<BattleView> self(this);
   Ads::ShowRewarded([self] {
     if (self) self->OnWatchAdsRewarded();
@@ -148,8 +147,8 @@ void BattleView::OnWatchAdsRewarded() {
 }
 
 void BattleView::ClaimFoodReward() {
-  if (AudioManager::instance) AudioManager::instance->PlayBtnUp();
-  Data().food += foodRewardAmount;
+  if (AudioManager* audio = current::Audio()) audio->PlayBtnUp();
+  if (DataManager* dm = current::Data()) dm->food += foodRewardAmount;
   UpdateFoodTxt();
   RefreshUnlockUnits();
   SetActive(foodRewardBtn, false);

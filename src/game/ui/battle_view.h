@@ -23,7 +23,7 @@ class RectTransform;
 class Text;
 class UnitGameView;
 
-class BattleView : public BaseView {
+class BattleView : public BaseView, public IBattleScreen {
  public:
   // Element i serves unit slot i.
   std::vector<Ref<UnitGameView>> unitGameViewArr;
@@ -59,14 +59,14 @@ class BattleView : public BaseView {
   void UpdateCoinTxt();
   void RefreshUnlockUnits();
   virtual void ShowArrow();
-  virtual void HideArrow();
-  virtual void FadeWavePanel(int waveIndex);
+  void HideArrow() override;
+  void FadeWavePanel(int waveIndex) override;
   void WatchAds();
   void ClaimFoodReward();
   void EarnRW();
 
   // Flying coins (battle_view_coins.cpp).
-  virtual void SpawnCoin(Vec3 spawnPos, double coinValue);
+  void SpawnCoin(Vec3 spawnPos, double coinValue) override;
   // The screen point of `worldPosition` seen by `camera`, in canvas pixels; the canvas and its
   // rectangle are not needed, as the canvas's world units are canvas pixels already.
   static Vec2 WorldToCanvasPosition(const Canvas* canvas, const RectTransform* canvasRect,

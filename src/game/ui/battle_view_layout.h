@@ -3,13 +3,12 @@
 // bottom) stays clear but for the wave banner; the controls sit below it.
 #pragma once
 
+#include "game/configs/stage_config.h"
+
 namespace gh {
 
 class Assets;
 class BattleView;
-
-// The number of unit slots the battle offers buttons for.
-inline constexpr int kUnitSlots = 4;
 
 void BuildBattleView(BattleView& view, const Assets& assets);
 

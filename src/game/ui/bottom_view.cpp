@@ -1,7 +1,6 @@
 #include "game/ui/bottom_view.h"
 
 #include "engine/ui/text.h"
-#include "game/managers/game_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
 
@@ -13,8 +12,10 @@ void BottomView::InitView() {
 
 void BottomView::ShowBattleNoSound() {
   if (currentTab == TAB_STATE::BATTLE) return;
+  UIManager* screens = current::Ui();
+  if (!screens) return;
   currentTab = TAB_STATE::BATTLE;
-  UIManager& ui = *GameManager::instance->uiManager;
+  UIManager& ui = *screens;
   ui.homeView->InitView();
   ui.homeView->ShowView();
   ui.dailyTaskView->ShowView();

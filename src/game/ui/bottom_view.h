@@ -9,7 +9,7 @@
 
 namespace gh {
 
-class BottomView : public BaseView {
+class BottomView : public BaseView, public IBottomBar {
  public:
   enum class TAB_STATE : int32_t {
     NONE = 0,
@@ -24,8 +24,11 @@ class BottomView : public BaseView {
 
   void InitView() override;
   void ShowBattleNoSound();
-  virtual void TutorialStep1() {}
-  virtual void TutorialStep2() {}
+  // The tab locks come with the tabs.
+  void TutorialStep1() override {}
+  void TutorialStep2() override {}
+  void TutorialStep3() {}
+  void TutorialStep4() {}
 };
 
 }  // namespace gh

@@ -5,22 +5,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/managers/common.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 
 namespace gh {
 
 namespace {
 
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
-
-// None only if the missions were never loaded.
+// None only outside a game scene or if the missions were never loaded.
 DailyTaskItem* CurrentTask() {
-  DataManager& dm = Data();
-  const size_t i = size_t(dm.currentDailyTaskProgress);
-  return i < dm.currentDailyTaskList.size() ? &dm.currentDailyTaskList[i] : nullptr;
+  DataManager* dm = current::Data();
+  return dm ? dm->CurrentDailyTask() : nullptr;
 }
 
 void Write(const Ref<Text>& text, std::string value) {
@@ -48,19 +43,21 @@ void DailyTaskView::Refresh() {
 void DailyTaskView::ClaimRWTask() {
   DailyTaskItem* task = CurrentTask();
   if (!task) return;
-  Data().AddMoreGems(task->reward);
+  current::Data()->AddMoreGems(task->reward);
   task->Reset();
   NextTask();
   Refresh();
 }
 
 void DailyTaskView::NextTask() {
-  Data().NextDailyTask();
+  if (DataManager* dm = current::Data()) dm->NextDailyTask();
 }
 
 void DailyTaskView::RefreshRWTask() {
+  DataManager* dm = current::Data();
+  if (!dm) return;
   if (DailyTaskItem* task = CurrentTask()) task->Reset();
-  Data().ResetDailyTask();
+  dm->ResetDailyTask();
   Refresh();
 }
 

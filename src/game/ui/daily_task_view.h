@@ -11,7 +11,7 @@ namespace gh {
 class Button;
 class Text;
 
-class DailyTaskView : public BaseView {
+class DailyTaskView : public BaseView, public IMissionPanel {
  public:
   Ref<Text> dailyTaskProgressTxt;
   Ref<Text> taskProgressTxt;
@@ -19,11 +19,10 @@ class DailyTaskView : public BaseView {
   Ref<Button> claimBtn;
 
   void InitView() override;
-  virtual void Refresh();
+  void Refresh() override;
   // The claim button.
   void ClaimRWTask();
-  // Back to the chain's first mission, with no progress.
-  virtual void RefreshRWTask();
+  void RefreshRWTask() override;
 
  private:
   void NextTask();

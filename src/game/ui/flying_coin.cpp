@@ -3,13 +3,11 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/rect_transform.h"
-#include "game/configs/daily_task_item.h"
 #include "game/managers/audio_manager.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 #include "game/ui/battle_view.h"
 #include "game/ui/ui_manager.h"
-#include "game/ui/views.h"
 
 namespace gh {
 
@@ -20,8 +18,8 @@ constexpr float kBumpTime = 0.25f;
 constexpr float kBumpScale = 1.25f;
 
 BattleView* Battle() {
-  GameManager* gm = GameManager::instance;
-  return gm && gm->uiManager ? gm->uiManager->battleView : nullptr;
+  UIManager* ui = current::Ui();
+  return ui ? ui->battleView : nullptr;
 }
 
 }  // namespace
@@ -56,20 +54,12 @@ void FlyingCoin::StartFly(const std::vector<Vec3>& coinPathPoints, double coinVa
 }
 
 void FlyingCoin::Land(double coinValue) {
-  GameManager* gm = GameManager::instance;
-  if (!gm) return;
-  DataManager& dm = *gm->dataManager;
-  dm.coinInGame += coinValue;
-  const auto index = size_t(dm.currentDailyTaskProgress);
-  if (dm.currentDailyTaskProgress >= 0 && index < dm.currentDailyTaskList.size()) {
-    DailyTaskItem& task = dm.currentDailyTaskList[index];
-    if (task.taskID == 2 * dm.playerStage + 15) {
-      task.NextProgress(coinValue);
-      if (DailyTaskView* panel = gm->uiManager->dailyTaskView) panel->Refresh();
-    }
-  }
-  if (BattleView* battle = gm->uiManager->battleView) battle->UpdateCoinTxt();
-  if (AudioManager::instance) AudioManager::instance->PlayCoinDrop();
+  DataManager* dm = current::Data();
+  if (!dm) return;
+  dm->coinInGame += coinValue;
+  dm->AdvanceMission(MissionKind::Coin, coinValue);
+  if (BattleView* battle = Battle()) battle->UpdateCoinTxt();
+  if (AudioManager* audio = current::Audio()) audio->PlayCoinDrop();
 }
 
 }  // namespace gh

@@ -1,16 +1,17 @@
 #include "game/ui/home_view.h"
 
 #include "engine/game_object.h"
-#include "game/configs/wave_manager.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
+#include "game/managers/wave_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/views.h"
 
 namespace gh {
 
 void HomeView::InitView() {
-  if (GameManager::instance->dataManager->tutorialStep == 0) ShowArrow();
+  if (const DataManager* dm = current::Data(); dm && dm->tutorialStep == 0) ShowArrow();
 }
 
 void HomeView::ShowArrow() {
@@ -25,19 +26,20 @@ void HomeView::HideArrow() {
 // the bases exist before the waves start: the wave schedule spawns at the enemy base. The screen
 // still takes taps while it fades out; a battle starts once, from home.
 void HomeView::GoBattle() {
-  GameManager& gm = *GameManager::instance;
-  if (gm.currentGameState != GameManager::GAME_STATE::HOME) return;
-  DataManager& dm = *gm.dataManager;
-  UIManager& ui = *gm.uiManager;
-  gm.currentGameState = GameManager::GAME_STATE::IN_BATTLE;
+  GameManager* gm = current::Game();
+  UIManager* screens = current::Ui();
+  if (!gm || !screens || gm->currentGameState != GameManager::GAME_STATE::HOME) return;
+  DataManager& dm = *gm->dataManager;
+  UIManager& ui = *screens;
+  gm->currentGameState = GameManager::GAME_STATE::IN_BATTLE;
   dm.InitData();
   HideView();
   ui.bottomView->HideView();
   ui.dailyTaskView->ShowView();
   ui.battleView->InitView();
   ui.battleView->ShowView();
-  gm.CreateScene();
-  gm.waveManager->InitWave();
+  gm->CreateScene();
+  if (WaveManager* waves = current::Waves()) waves->InitWave();
   if (dm.tutorialStep == 0) {
     HideArrow();
     dm.NextTutorial();

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/managers/current.h"
 #include "game/managers/game_manager.h"
 
 namespace gh {
@@ -22,7 +23,7 @@ void LoadingView::Update() {
 }
 
 void LoadingView::OpenGame() {
-  if (GameManager* gm = GameManager::instance) gm->LoadGame();
+  if (GameManager* gm = current::Game()) gm->LoadGame();
   CanvasGroup* group = canvasGroup.get();
   if (!group) return;
   Ref<GameObject> overlay(gameObject());

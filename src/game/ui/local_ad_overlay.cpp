@@ -8,8 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
 #include "game/enums/enum_names.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 #include "platform/services/local_ad_network.h"
 
 namespace gh {
@@ -70,9 +70,9 @@ void LocalAdOverlay::Reflect() {
 }
 
 void LocalAdOverlay::Fill(uint32_t creative) {
-  GameManager* gm = GameManager::instance;
-  if (!gm || !gm->dataManager) return;
-  HouseAd ad = HouseAdFor(creative, *gm->dataManager);
+  const DataManager* dm = current::Data();
+  if (!dm) return;
+  HouseAd ad = HouseAdFor(creative, *dm);
   if (Image* p = picture.get()) p->sprite = assets ? assets->SpriteFor(ad.picture) : nullptr;
   if (Text* t = headlineTxt.get()) t->text = ad.headline;
   if (Text* t = lineTxt.get()) t->text = ad.line;

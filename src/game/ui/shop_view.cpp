@@ -5,23 +5,11 @@
 #include "game/managers/audio_manager.h"
 #include "game/managers/battle_stats.h"
 #include "game/managers/common.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/free_ads_timer.h"
-#include "game/managers/game_manager.h"
 
 namespace gh {
-
-namespace {
-
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
-
-FreeAdsTimer* Timer() {
-  return GameManager::instance ? GameManager::instance->freeAdsTimer : nullptr;
-}
-
-}  // namespace
 
 int32_t ShopView::PackPrice(int32_t index) {
   switch (index) {
@@ -46,7 +34,9 @@ void ShopView::Open() {
 }
 
 void ShopView::LoadCoinValue() {
-  const DataManager& dm = Data();
+  const DataManager* data = current::Data();
+  if (!data) return;
+  const DataManager& dm = *data;
   const std::vector<double>& amounts =
       dm.gameConfig.shopCoinValue[size_t(dm.playerStage)].coinValue;
   for (size_t i = 0; i < coinValue.size(); ++i) {
@@ -59,32 +49,32 @@ void ShopView::LoadCoinValue() {
 void ShopView::PurchaseCoins(int32_t index) {
   const int32_t price = PackPrice(index);
   if (price == 0 || size_t(index) >= coinValue.size()) return;
-  DataManager& dm = Data();
-  if (dm.gems < price) return;
-  dm.SubGems(price);
-  dm.AddMoreCoin(coinValue[size_t(index)]);
+  DataManager* dm = current::Data();
+  if (!dm || dm->gems < price) return;
+  dm->SubGems(price);
+  dm->AddMoreCoin(coinValue[size_t(index)]);
 }
 
 void ShopView::FreeCoin() {
-  if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
-  FreeAdsTimer* timer = Timer();
+  if (AudioManager* audio = current::Audio()) audio->PlayBtnDown();
+  FreeAdsTimer* timer = current::FreeAds();
   if (timer && timer->freeAdsNumber > 0)
     Ads::ShowRewarded(VoidEventHandler(*this, &ShopView::EarnFreeCoin));
 }
 
 void ShopView::EarnFreeCoin() {
-  if (FreeAdsTimer* timer = Timer()) timer->ConsumeLife();
-  Data().AddMoreGems(kFreeCoinGems);
-  if (BattleStats* stats = GameManager::instance->stats) stats->gemsFromAds += kFreeCoinGems;
+  if (FreeAdsTimer* timer = current::FreeAds()) timer->ConsumeLife();
+  if (DataManager* dm = current::Data()) dm->AddMoreGems(kFreeCoinGems);
+  if (BattleStats* stats = current::Stats()) stats->gemsFromAds += kFreeCoinGems;
 }
 
 void ShopView::UpdateFreeAdsTxt() {
-  if (FreeAdsTimer* timer = Timer())
+  if (FreeAdsTimer* timer = current::FreeAds())
     if (Text* t = freeAdsValueTxt.get()) t->text = timer->LivesText();
 }
 
 void ShopView::UpdateFreeAdsTimerTxt() {
-  if (FreeAdsTimer* timer = Timer())
+  if (FreeAdsTimer* timer = current::FreeAds())
     if (Text* t = freeAdsTimerTxt.get()) t->text = timer->RemainingTimeString();
 }
 

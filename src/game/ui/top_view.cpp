@@ -8,19 +8,15 @@
 #include "engine/ui/text.h"
 #include "game/managers/audio_manager.h"
 #include "game/managers/common.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/game_manager.h"
 
 namespace gh {
 
 namespace {
 
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
-
 void PlayCoinCollect() {
-  if (AudioManager* audio = AudioManager::instance) audio->PlayCoinCollect();
+  if (AudioManager* audio = current::Audio()) audio->PlayCoinCollect();
 }
 
 // Hidden and back at its home place, ready for the next flight.
@@ -71,11 +67,13 @@ void TopView::InitView() {
 }
 
 void TopView::UpdateCoinTxt() {
-  if (Text* t = coinCacheTxt.get()) t->text = Common::ConvertPrice(Data().coinCache);
+  const DataManager* dm = current::Data();
+  if (Text* t = coinCacheTxt.get(); t && dm) t->text = Common::ConvertPrice(dm->coinCache);
 }
 
 void TopView::UpdateGemTxt() {
-  if (Text* t = gemCacheTxt.get()) t->text = std::to_string(Data().gems);
+  const DataManager* dm = current::Data();
+  if (Text* t = gemCacheTxt.get(); t && dm) t->text = std::to_string(dm->gems);
 }
 
 void TopView::UpdateCoinPanelVfx() {

@@ -6,7 +6,6 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "game/ui/base_view.h"
-#include "game/ui/top_bar.h"
 
 namespace gh {
 

@@ -1,9 +1,10 @@
 // The holder of every view, popup and overlay; no logic of its own. A screen that the game does
-// not have yet is left empty.
+// not have yet is left empty. The game core reaches the screens through it as GameScreens.
 #pragma once
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "game/managers/game_screens.h"
 
 namespace gh {
 
@@ -20,7 +21,7 @@ class CardOpenListView;
 class ShopView;
 class SettingView;
 
-class UIManager : public Behaviour {
+class UIManager : public Behaviour, public GameScreens {
  public:
   HomeView* homeView = nullptr;
   BottomView* bottomView = nullptr;
@@ -34,8 +35,19 @@ class UIManager : public Behaviour {
   CardOpenListView* cardOpenListView = nullptr;
   ShopView* shopView = nullptr;
   SettingView* settingView = nullptr;
-  Ref<GameObject> ratingPopup;
-  Ref<GameObject> NoAdsAvailableUI;
+  // ratingPopup and NoAdsAvailableUI come with GameScreens.
+
+  IScreen* HomeScreen() const override;
+  IBottomBar* TabBar() const override;
+  IBattleScreen* BattleScreen() const override;
+  IMissionPanel* MissionPanel() const override;
+  IScreen* RewardScreen() const override;
+  ITopBar* TopBar() const override;
 };
+
+namespace current {
+// The scene's interface manager, the game manager's `uiManager`; null without one.
+UIManager* Ui();
+}  // namespace current
 
 }  // namespace gh

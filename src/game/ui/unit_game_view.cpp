@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/content/assets.h"
 #include "game/managers/audio_manager.h"
+#include "game/managers/current.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/ui/battle_view.h"
@@ -16,31 +17,30 @@
 namespace gh {
 
 namespace {
-DataManager& Data() {
-  return *GameManager::instance->dataManager;
-}
-
-const StageConfig& PlayerAge() {
-  DataManager& dm = Data();
+const StageConfig& PlayerAge(const DataManager& dm) {
   return dm.stageConfig[size_t(dm.playerStage)];
 }
 }  // namespace
 
 int32_t UnitGameView::Cost() const {
-  return PlayerAge().unitData[size_t(unitIndex)].foodGenerator;
+  const DataManager* dm = current::Data();
+  return dm ? PlayerAge(*dm).unitData[size_t(unitIndex)].foodGenerator : 0;
 }
 
 void UnitGameView::InitItem() {
   DisableUnit();
   if (Text* t = foodTxt.get()) t->text = std::to_string(Cost());
-  if (Image* icon = unitIcon.get()) {
-    const Assets* assets = GameManager::instance->assets;
-    icon->sprite = assets ? assets->SpriteFor(PlayerAge().unitIcons[size_t(unitIndex)]) : nullptr;
+  const DataManager* dm = current::Data();
+  if (Image* icon = unitIcon.get(); icon && dm) {
+    const Assets* assets = current::GameAssets();
+    icon->sprite =
+        assets ? assets->SpriteFor(PlayerAge(*dm).unitIcons[size_t(unitIndex)]) : nullptr;
   }
 }
 
 void UnitGameView::RefreshUnitView() {
-  if (Data().food < Cost())
+  const DataManager* dm = current::Data();
+  if (!dm || dm->food < Cost())
     DisableUnit();
   else
     EnableUnit();
@@ -57,14 +57,15 @@ void UnitGameView::DisableUnit() {
 // The battle screen still takes taps while it fades out on the way home; with the battle
 // cleared there is no base to send a unit from.
 void UnitGameView::GenerateUnit() {
-  DataManager& dm = Data();
-  GameManager& gm = *GameManager::instance;
-  if (gm.currentGameState == GameManager::GAME_STATE::HOME) return;
+  GameManager* gm = current::Game();
+  UIManager* ui = current::Ui();
+  if (!gm || !ui || gm->currentGameState == GameManager::GAME_STATE::HOME) return;
+  DataManager& dm = *gm->dataManager;
   if (dm.food < Cost()) return;
-  if (AudioManager::instance) AudioManager::instance->PlayBtnDown();
-  gm.SpawnUnits(unitIndex);
+  if (AudioManager* audio = current::Audio()) audio->PlayBtnDown();
+  gm->SpawnUnits(unitIndex);
   dm.food = dm.food - Cost();
-  BattleView& battleView = *gm.uiManager->battleView;
+  BattleView& battleView = *ui->battleView;
   battleView.UpdateFoodTxt();
   battleView.RefreshUnlockUnits();
   if (dm.tutorialStep == 1) {

@@ -1,6 +1,6 @@
 // A unit's animation state machine: idle, walk and a one-shot attack, driven by the "Walk" bool
-// and the "Attack" trigger. It only keeps the state and its time; game content turns those into
-// procedural poses.
+// and the "Attack" trigger that the unit sets. It only keeps the state and its time; the unit's
+// pose (game/content/unit_pose.h) turns those into procedural poses.
 //
 // A trigger stays set until the machine consumes it: from idle or walk it starts the attack at
 // once; set during an attack it waits, and starts the next attack when this one ends. An attack

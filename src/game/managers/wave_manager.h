@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/ref.h"
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "game/configs/wave_data.h"
 
 namespace gh {

@@ -1,4 +1,4 @@
-#include "engine/render/animator.h"
+#include "game/controllers/animator.h"
 
 #include "engine/scene.h"
 

@@ -1,4 +1,4 @@
-#include "engine/sound/sound_examples.h"
+#include "support/sound_examples.h"
 
 namespace gh::sound {
 

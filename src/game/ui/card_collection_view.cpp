@@ -1,0 +1,7 @@
+#include "game/ui/card_collection_view.h"
+
+namespace gh {
+
+void CardCollectionView::InitView() {}
+
+}  // namespace gh

@@ -1,0 +1,2 @@
+// Breaks the layering on purpose: the checker's test expects it to be named.
+#include "game/controllers/unit_controller.h"

@@ -1,0 +1,2 @@
+// Within the layering: the screens may use the managers.
+#include "game/managers/game_manager.h"
