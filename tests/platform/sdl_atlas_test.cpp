@@ -3,6 +3,7 @@
 // kept background shows exactly what drawing it afresh would, drawn again only when it changes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -269,6 +270,131 @@ TEST_F(SdlDrawTest, PackedPicturesDoNotBleedIntoEachOtherWhenSmoothlyScaled) {
   for (float x : {348.0f + 4, 732.0f - 4}) {
     const Rgba edge = CanvasPixel(frame.get(), {x, 960});
     EXPECT_TRUE(Near(edge, {0, 0, 0}, 10)) << x << ": " << Describe(edge);
+  }
+}
+
+// Art that first shows after the game has drawn for a while (made on first use, say): the cache
+// takes it on any frame, beside the pictures already on a page or on a new page, and draws it as
+// it would have from the start, with either renderer, the pictures drawn before it untouched.
+TEST_F(SdlDrawTest, AnImageFirstDrawnAfterSomeFramesDrawsRight) {
+  // Each big picture takes a quarter of a page with its repeated edges: four fill one.
+  const std::vector<Rgba> bigColours{{200, 0, 0}, {0, 0, 200}, {200, 200, 0}, {0, 200, 200}};
+  for (size_t i = 0; i < bigColours.size(); ++i)
+    images_["big" + std::to_string(i)] = Solid(508, 508, bigColours[i]);
+  // Red on the left, green on the right: a picture taken from the wrong place or turned shows.
+  art::Image late = Solid(16, 16, kRed);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) {
+      uint8_t* p = late.rgba.data() + (size_t(y) * 16 + size_t(x)) * 4;
+      p[0] = 0, p[1] = 255;
+    }
+  const auto lateSprite = std::make_shared<Sprite>(Sprite::Whole("late", "late", {16, 16}, 16));
+
+  struct Case {
+    const char* what;
+    int bigFirst;          // big pictures drawn from the first frame on
+    bool sourceHasItLate;  // the sprite is there from the start, its pixels only later
+    size_t pages;          // when packed
+  };
+  const Case cases[] = {
+      {"into a page's free space", 3, false, 1},
+      {"onto a new page when the pages are full", 4, false, 2},
+      {"once the source has its pixels", 2, true, 1},
+  };
+  enum class Kind { kSoftware, kSoftwarePacked, kOpenGl };
+  for (const Case& c : cases)
+    for (Kind kind : {Kind::kSoftware, Kind::kSoftwarePacked, Kind::kOpenGl}) {
+      SCOPED_TRACE(std::string(c.what) + (kind == Kind::kOpenGl ? ", OpenGL" : ", software") +
+                   (kind == Kind::kSoftwarePacked ? ", packed" : ""));
+      std::unique_ptr<SdlVideo> video;
+      if (kind == Kind::kOpenGl) {
+        std::string why;
+        video = testing::OpenOffscreenOpenGl(540, 960, &why);
+        if (!video) {
+          std::printf("skipped with OpenGL: %s\n", why.c_str());
+          continue;
+        }
+      }
+      Scene scene;
+      GameObject& cam = scene.CreateObject("camera");
+      cam.SetTag("MainCamera");
+      cam.transform().SetPosition({0, 0, -10});
+      cam.AddComponent<Camera>().backgroundColor = {0, 0.2f, 0.4f, 1};
+      auto add = [&scene](std::shared_ptr<const Sprite> sprite, Vec2 at) {
+        GameObject& o = scene.CreateObject("sprite");
+        o.transform().SetPosition({at.x, at.y, 0});
+        o.AddComponent<SpriteRenderer>(std::move(sprite));
+      };
+      std::map<std::string, art::Image> images = images_;
+      images.erase("late");
+      for (int i = 0; i < c.bigFirst; ++i) {
+        const std::string key = "big" + std::to_string(i);
+        add(std::make_shared<Sprite>(Sprite::Whole(key, key, {508, 508}, 508)),
+            {-2.0f + float(i), 3});
+      }
+      if (c.sourceHasItLate) add(lateSprite, {0, -2});
+
+      Target software;
+      const TexturePacking packing =
+          kind == Kind::kSoftware ? TexturePacking::kAuto : TexturePacking::kPacked;
+      SdlRenderer renderer(video ? video->renderer() : software.renderer.get(),
+                           TexturesFromMap(images), nullptr, packing);
+      if (!video) renderer.SetTargetFormat(software.surface->format->format);
+      auto frame = [&]() -> SurfacePtr {
+        scene.Frame(1.0f / 60);
+        std::string error;
+        if (video) {
+          SurfacePtr shot = CaptureFrame(renderer, scene, {540, 960}, &error);
+          EXPECT_TRUE(shot) << error;
+          return shot;
+        }
+        Draw(renderer, scene, software);
+        return SurfacePtr(SDL_DuplicateSurface(software.surface.get()));
+      };
+      for (int i = 0; i < 3; ++i) {
+        SurfacePtr before = frame();
+        ASSERT_TRUE(before);
+        const Rgba nothing = CanvasPixel(before.get(), WorldToCanvas(0, -2));
+        EXPECT_TRUE(Near(nothing, kBackground)) << Describe(nothing);
+      }
+      images["late"] = late;
+      if (!c.sourceHasItLate) add(lateSprite, {0, -2});
+      SurfacePtr after = frame();
+      ASSERT_TRUE(after);
+      const Rgba left = CanvasPixel(after.get(), WorldToCanvas(-0.25f, -2));
+      const Rgba right = CanvasPixel(after.get(), WorldToCanvas(0.25f, -2));
+      EXPECT_TRUE(Near(left, kRed)) << Describe(left);
+      EXPECT_TRUE(Near(right, kGreen)) << Describe(right);
+      for (int i = 0; i < c.bigFirst; ++i) {
+        const Rgba big = CanvasPixel(after.get(), WorldToCanvas(-2.0f + float(i), 3));
+        EXPECT_TRUE(Near(big, bigColours[size_t(i)])) << i << ": " << Describe(big);
+      }
+      if (kind != Kind::kSoftware) {
+        EXPECT_EQ(renderer.textures().atlasPages(), c.pages);
+      }
+    }
+}
+
+// The window's renderer takes each image out of the game's keeping once it is uploaded; what it
+// has not drawn yet stays, and what it has goes on drawing from its texture.
+TEST_F(SdlDrawTest, UploadedImagesLeaveTheMapAndGoOnDrawing) {
+  Add(red_, {-1, 0}, 0);
+  Add(green_, {1, 0}, 1);
+  scene_.Frame(0);
+  std::map<std::string, art::Image> images = images_;
+  Target target;
+  for (TexturePacking packing : {TexturePacking::kWhole, TexturePacking::kPacked}) {
+    images = images_;
+    SdlRenderer renderer(target.renderer.get(), TexturesTakenFromMap(images), nullptr, packing);
+    renderer.SetTargetFormat(target.surface->format->format);
+    Draw(renderer, scene_, target);
+    EXPECT_EQ(images.count("red") + images.count("green"), 0u);
+    EXPECT_EQ(images.count("half"), 1u);  // not drawn, still there
+    Draw(renderer, scene_, target);
+    const Rgba red = CanvasPixel(target.surface.get(), WorldToCanvas(-1, 0));
+    const Rgba green = CanvasPixel(target.surface.get(), WorldToCanvas(1, 0));
+    EXPECT_TRUE(Near(red, kRed)) << Describe(red);
+    EXPECT_TRUE(Near(green, kGreen)) << Describe(green);
   }
 }
 

@@ -26,10 +26,17 @@ art::Image MakeDot(int side) {
 }  // namespace
 
 TextureSource TexturesFromMap(const std::map<std::string, art::Image>& images) {
-  return [&images](const std::string& key) -> const art::Image* {
-    auto it = images.find(key);
-    return it != images.end() ? &it->second : nullptr;
-  };
+  return {[&images](const std::string& key) -> const art::Image* {
+            auto it = images.find(key);
+            return it != images.end() ? &it->second : nullptr;
+          },
+          nullptr};
+}
+
+TextureSource TexturesTakenFromMap(std::map<std::string, art::Image>& images) {
+  TextureSource source = TexturesFromMap(images);
+  source.uploaded = [&images](const std::string& key) { images.erase(key); };
+  return source;
 }
 
 TexturePtr CreateRgbaTexture(SDL_Renderer* renderer, int w, int h) {
@@ -84,12 +91,18 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
 const TextureRegion* SdlTextureCache::Get(const std::string& key) {
   auto it = regions_.find(key);
   if (it == regions_.end()) {
-    const art::Image* image = source_ ? source_(key) : nullptr;
-    std::optional<TextureRegion> region = image ? Upload(*image) : std::nullopt;
-    if (!region)
-      Log::Error(
-          "texture \"" + key + "\" " +
-          (image ? std::string("could not be uploaded: ") + SDL_GetError() : "has no image"));
+    const art::Image* image = source_.find ? source_.find(key) : nullptr;
+    if (!image) {
+      // Not remembered as a miss: the source may have it by the next frame.
+      if (missing_.insert(key).second) Log::Error("texture \"" + key + "\" has no image");
+      return nullptr;
+    }
+    std::optional<TextureRegion> region = Upload(*image);
+    if (region) {
+      if (source_.uploaded) source_.uploaded(key);
+    } else {
+      Log::Error("texture \"" + key + "\" could not be uploaded: " + SDL_GetError());
+    }
     it = regions_.emplace(key, region).first;
   }
   return it->second ? &*it->second : nullptr;

@@ -1,5 +1,6 @@
 // The renderer's copies of the procedural art: each image is uploaded once, the first time a
-// sprite names its texture, and kept until the cache goes.
+// sprite names its texture (on any frame: art made after the game began draws as well), and kept
+// until the cache goes. The source is told of each upload, so it may let the pixels go.
 //
 // On an accelerated renderer only the part of an image that is not clear is kept (no time goes
 // on blending clear pixels), packed into a shared atlas page, so that the sprites of a frame come
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/art/image.h"
@@ -24,11 +26,21 @@
 
 namespace gh::sdl {
 
-// The pixels for a texture key (Sprite::texture); null for a key it does not know.
-using TextureSource = std::function<const art::Image*(const std::string& key)>;
+// Where the cache finds the pixels for a texture key (Sprite::texture).
+struct TextureSource {
+  // The image; null for a key it does not know (asked again the next time the key is drawn).
+  std::function<const art::Image*(const std::string& key)> find;
+  // Told once the image of that key is in a texture and its pixels are no longer needed; none:
+  // the source keeps them.
+  std::function<void(const std::string& key)> uploaded;
+};
 
-// A source reading a map of images that outlives it.
+// A source reading a map of images that outlives it, the images left in place: for renderers
+// made again and again from the same pixels (screenshots, tests, benchmarks).
 TextureSource TexturesFromMap(const std::map<std::string, art::Image>& images);
+// A source taking each image out of the map once it is uploaded, so that only the texture holds
+// its pixels: for the one renderer of a window, which keeps its textures for good.
+TextureSource TexturesTakenFromMap(std::map<std::string, art::Image>& images);
 
 // Whether images are trimmed and packed into pages: as suits the renderer (packed unless it is
 // SDL's software renderer), or either way whatever the renderer (for tests).
@@ -40,7 +52,7 @@ class SdlTextureCache {
                   TexturePacking packing = TexturePacking::kAuto);
 
   // Where the image of that key is, uploaded on first use; null when the source has no such image
-  // or it cannot be uploaded (logged once per key).
+  // (yet) or it cannot be uploaded (logged once per key).
   const TextureRegion* Get(const std::string& key);
   // A soft white disc, for particles that have no picture of their own.
   const TextureRegion* Dot();
@@ -60,7 +72,8 @@ class SdlTextureCache {
   TextureSource source_;
   SdlAtlas atlas_;
   std::vector<TexturePtr> own_;  // the images too large for a page
-  std::unordered_map<std::string, std::optional<TextureRegion>> regions_;  // none: a miss
+  std::unordered_map<std::string, std::optional<TextureRegion>> regions_;  // none: upload failed
+  std::unordered_set<std::string> missing_;  // keys the source had no image for, logged
   std::optional<TextureRegion> dot_;
 };
 
