@@ -1,76 +1,134 @@
 // The cost of a battle frame with many units alive and fighting (physics, targeting, strikes,
-// projectiles, effects; no drawing), and how fast the headless driver plays.
+// projectiles, effects; no drawing), the frames that spike (a crowd arriving, hundreds falling at
+// once), and how fast the headless driver plays.
+//
+// Each frame is timed on its own, so a benchmark reports the worst frame ("worst_ms") beside the
+// mean; the iteration counts are fixed, so the figures do not depend on how long the library
+// chooses to run.
 #include <benchmark/benchmark.h>
 
 #include "app/battle_bot.h"
 #include "app/playable_game.h"
-#include "engine/game_object.h"
+#include "battle_crowd.h"
 #include "engine/log.h"
 #include "engine/memory_preference_store.h"
 #include "game/configs/config_loader.h"
-#include "game/content/assets.h"
-#include "game/controllers/unit_controller.h"
-#include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
-#include "game/managers/pool_manager.h"
-#include "game/managers/wave_manager.h"
 
 namespace gh {
 namespace {
+
+constexpr float kFrame = 1.0f / 60;
 
 const GameData& Data() {
   static GameDataLoad load = LoadGameData(std::string(GRAVELHORN_SOURCE_DIR) + "/data/game.json");
   return *load.data;
 }
 
-// A battle with `count` units, half on each side, spread over the lane, every slot mixed in.
-void Crowd(PlayableGame& game, int count) {
-  const GameSceneRefs& refs = game.refs();
-  GameManager& gm = *refs.gameManager;
-  DataManager& dm = *refs.dataManager;
-  gm.currentGameState = GameManager::GAME_STATE::IN_BATTLE;
-  dm.InitData();
-  gm.CreateScene();
-  const StageConfig& age = dm.stageConfig[0];
-  Scene& scene = game.scene();
-  for (int i = 0; i < count; ++i) {
-    bool enemy = i % 2 == 1;
-    const auto& units = enemy ? age.EnemyUnits : age.Units;
-    const Prefab* prefab = game.assets().Template(units[size_t(i / 2) % units.size()]->unitPrefab);
-    GameObject& copy = scene.Instantiate(*prefab);
-    float x = scene.random().Range(-3.5f, 3.5f);
-    copy.transform().SetPosition({x, scene.random().Range(-0.4f, 0.1f), 0});
-    auto* unit = copy.GetComponent<UnitController>();
-    unit->currentUnitType =
-        enemy ? BaseController::UNIT_TYPE::ENEMY : BaseController::UNIT_TYPE::WARRIOR;
-    unit->InitUnit();
-    (enemy ? refs.poolManager->enemyList : refs.poolManager->warriorList).push_back(unit);
+struct BootedGame {
+  MemoryPreferenceStore prefs;
+  PlayableGame game{Data(), prefs, 3};
+  BootedGame() {
+    Log::SetStderr(false);
+    game.Boot();
+    game.FinishLoading(kFrame);
+  }
+};
+
+// Frames run with the crowd refilled after each, untimed.
+void Settle(PlayableGame& game, SteadyCrowd& crowd, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    game.scene().Frame(kFrame);
+    crowd.Refill();
   }
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-  Log::SetStderr(false);
-  const int count = int(state.range(0));
-  MemoryPreferenceStore prefs;
-  PlayableGame game(Data(), prefs, 3);
-  game.Boot();
-  game.FinishLoading(1.0f / 60);
-  int frames = 0;
-  for (auto _ : state) {
-    if (frames % 30 == 0) {  // a fresh crowd every half second of play, before too many fall
-      state.PauseTiming();
-      game.refs().gameManager->BackToHome();
-      game.scene().Frame(1.0f / 60);
-      Crowd(game, count);
-      game.scene().Frame(1.0f / 60);
-      state.ResumeTiming();
-    }
-    game.scene().Frame(1.0f / 60);
-    ++frames;
-  }
-  state.counters["units"] = count;
+void Report(benchmark::State& state, const FrameTimes& times, int units) {
+  state.counters["units"] = units;
+  state.counters["mean_ms"] = times.meanMs();
+  state.counters["worst_ms"] = times.worstMs();
 }
-BENCHMARK(BM_BattleFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A battle held at `count` units for the whole measurement: after the crowd has met (one second
+// of play), every frame runs with the same number of units alive.
+void BM_BattleFrame(benchmark::State& state) {
+  BootedGame booted;
+  PlayableGame& game = booted.game;
+  const int count = int(state.range(0));
+  SteadyCrowd crowd(game, count);
+  Settle(game, crowd, 60);
+  FrameTimes times;
+  for (auto _ : state) {
+    const auto start = FrameTimes::Clock::now();
+    game.scene().Frame(kFrame);
+    const double seconds = FrameTimes::Since(start);
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+    crowd.Refill();
+  }
+  Report(state, times, count);
+}
+BENCHMARK(BM_BattleFrame)
+    ->Arg(100)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A crowd of `count` arriving at once: its units made and their first frame run.
+void BM_BattleFrameCrowdSpawns(benchmark::State& state) {
+  BootedGame booted;
+  PlayableGame& game = booted.game;
+  const int count = int(state.range(0));
+  FrameTimes times;
+  for (auto _ : state) {
+    const auto start = FrameTimes::Clock::now();
+    SteadyCrowd crowd(game, count);
+    game.scene().Frame(kFrame);
+    const double seconds = FrameTimes::Since(start);
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+    game.refs().gameManager->BackToHome();
+    game.scene().Frame(kFrame);
+  }
+  Report(state, times, count);
+}
+BENCHMARK(BM_BattleFrameCrowdSpawns)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 400 of 2,000 units killed in one frame: their deaths, blood, coins and the frame that clears
+// them away.
+void BM_BattleFrameHundredsDie(benchmark::State& state) {
+  BootedGame booted;
+  PlayableGame& game = booted.game;
+  const int count = 2000, killed = int(state.range(0));
+  SteadyCrowd crowd(game, count);
+  Settle(game, crowd, 30);
+  FrameTimes times;
+  for (auto _ : state) {
+    const auto start = FrameTimes::Clock::now();
+    crowd.Kill(killed);
+    game.scene().Frame(kFrame);
+    const double seconds = FrameTimes::Since(start);
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+    Settle(game, crowd, 10);
+  }
+  Report(state, times, count);
+  state.counters["killed"] = killed;
+}
+BENCHMARK(BM_BattleFrameHundredsDie)
+    ->Arg(400)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessBattles(benchmark::State& state) {
   Log::SetStderr(false);
@@ -79,7 +137,7 @@ void BM_HeadlessBattles(benchmark::State& state) {
   PlayableGame game(Data(), prefs, 5);
   BattleBot bot(game.scene(), game.refs(), "steady", 60);
   game.Boot();
-  game.FinishLoading(1.0f / 60);
+  game.FinishLoading(kFrame);
   for (auto _ : state) {
     double before = bot.simSeconds();
     bot.PlayBattle();

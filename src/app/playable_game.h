@@ -46,6 +46,8 @@ class PlayableGame {
   const GameSceneRefs& refs() const { return refs_; }
   const BattleStats& stats() const { return stats_; }
   const ContentTextures& textures() const { return textures_; }
+  // For a renderer that takes the images it has uploaded out of the game's keeping.
+  ContentTextures& textures() { return textures_; }
   const Assets& assets() const { return assets_; }
   LocalAdNetwork& adNetwork() { return adNetwork_; }
 

@@ -53,7 +53,7 @@ class SdlMainLoopTest : public ::testing::Test {
     std::string error;
     video_ = SdlVideo::Open(options, &error);
     ASSERT_TRUE(video_) << error;
-    renderer_ = std::make_unique<SdlRenderer>(video_->renderer(), nullptr);
+    renderer_ = std::make_unique<SdlRenderer>(video_->renderer(), TextureSource{});
     scene_.time().targetFrameRate = 60;
   }
 

@@ -1,6 +1,8 @@
 // The SDL renderer draws what the scene holds: sprites where they stand and facing the way their
 // transform turns them, sorting, filled images, texts, particles, canvas-group alpha and the
-// letterbox, checked pixel by pixel in frames rendered without a display.
+// letterbox, checked pixel by pixel in frames rendered without a display. Every case holds
+// whether the images are whole textures or trimmed and packed into atlas pages, with the software
+// renderer and (where the machine can make one) with OpenGL.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -42,6 +44,19 @@ constexpr Rgba kBackground{0, 51, 102};
 constexpr Rgba kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 constexpr Rgba kMagenta{255, 0, 255}, kBlack{0, 0, 0};
 
+// A clear margin of `margin` pixels around a solid square: what trimming cuts away.
+art::Image Framed(int side, int margin, Rgba fill) {
+  art::Image img;
+  img.w = img.h = side;
+  img.rgba.assign(size_t(side) * size_t(side) * 4, 0);
+  for (int y = margin; y < side - margin; ++y)
+    for (int x = margin; x < side - margin; ++x) {
+      uint8_t* p = img.rgba.data() + (size_t(y) * size_t(side) + size_t(x)) * 4;
+      p[0] = uint8_t(fill.r), p[1] = uint8_t(fill.g), p[2] = uint8_t(fill.b), p[3] = 255;
+    }
+  return img;
+}
+
 art::Image Solid(int w, int h, Rgba left, Rgba right) {
   art::Image img;
   img.w = w;
@@ -59,15 +74,18 @@ Vec2 WorldToCanvas(float x, float y) {
   return {540 + 192 * x, 960 + 192 * y};
 }
 
-class SdlRenderTest : public ::testing::Test {
+class SdlRenderTest : public ::testing::TestWithParam<TexturePacking> {
  protected:
   void SetUp() override {
     testing::UseHeadlessDrivers();
     // Left half red, right half green: which way a sprite faces shows in its colours.
     images_["arrow"] = Solid(64, 32, kRed, kGreen);
     images_["white"] = Solid(8, 8, {255, 255, 255}, {255, 255, 255});
+    // Half a unit square, the blue square half as wide in its middle.
+    images_["framed"] = Framed(40, 10, kBlue);
     arrow_ = std::make_shared<Sprite>(Sprite::Whole("arrow", "arrow", {64, 32}, 64));
     white_ = std::make_shared<Sprite>(Sprite::Whole("white", "white", {8, 8}, 8));
+    framed_ = std::make_shared<Sprite>(Sprite::Whole("framed", "framed", {40, 40}, 80));
     BuildWorld();
     BuildInterface();
   }
@@ -104,6 +122,10 @@ class SdlRenderTest : public ::testing::Test {
     battle.sortingOrder = 100;
 
     AddSprite("half red", white_, {0, -1.5f}, {1, 0, 0, 0.5f});
+    AddSprite("framed, turned", framed_, {-0.9f, 2.5f})
+        .transform()
+        .SetRotation(Quat::Euler(0, 0, 30));
+    AddSprite("framed, mirrored", framed_, {0.9f, 2.5f}).transform().SetLocalScale({-1.5f, 1, 1});
 
     GameObject& burst = scene_.CreateObject("burst");
     burst.transform().SetPosition({-1.5f, -1.5f, 0});
@@ -169,6 +191,15 @@ class SdlRenderTest : public ::testing::Test {
     AddRect("cut-out", {200, 1100}, {160, 160}).gameObject().AddComponent<Image>(cut);
     AddRect("raw", {450, 1100}, {160, 160}).gameObject().AddComponent<RawImage>().texture = cut;
 
+    // A picture with a clear margin, half filled and whole.
+    Image& half = AddRect("framed fill 0.5", {450, 800}, {200, 200})
+                      .gameObject()
+                      .AddComponent<Image>(framed_);
+    half.type = Image::Type::kFilled;
+    half.SetFillAmount(0.5f);
+    AddRect("framed raw", {200, 800}, {160, 160}).gameObject().AddComponent<RawImage>().texture =
+        framed_;
+
     RectTransform& faded = AddRect("faded", {800, 1100}, {160, 160});
     faded.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     faded.gameObject().AddComponent<Image>();
@@ -185,16 +216,22 @@ class SdlRenderTest : public ::testing::Test {
     scene_.Frame(0.001f);
   }
 
+  // Drawn by the software renderer into a surface, the images packed as the test says.
   SurfacePtr Render(int w = 1080, int h = 1920) {
-    std::string error;
-    SurfacePtr s = RenderToSurface(scene_, TexturesFromMap(images_), {w, h}, &error);
-    EXPECT_TRUE(s) << error;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererPtr r(s ? SDL_CreateSoftwareRenderer(s.get()) : nullptr);
+    EXPECT_TRUE(r) << SDL_GetError();
+    if (!r) return nullptr;
+    SdlRenderer draw(r.get(), TexturesFromMap(images_), nullptr, GetParam());
+    draw.SetTargetFormat(s->format->format);
+    draw.DrawFrame(scene_);
+    SDL_RenderFlush(r.get());
     return s;
   }
 
   Scene scene_;
   std::map<std::string, art::Image> images_;
-  std::shared_ptr<const Sprite> arrow_, white_;
+  std::shared_ptr<const Sprite> arrow_, white_, framed_;
   Canvas* canvas_ = nullptr;
 };
 
@@ -237,6 +274,10 @@ std::vector<PixelCase> WorldCases() {
       {"half-transparent red over the background", at(0, -1.5f), {128, 25, 51}},
       {"a particle's dot", at(-1.5f, -1.5f), kYellow},
       {"nothing drawn", at(0, 2.5f), kBackground},
+      {"a turned picture with a clear margin: its middle", at(-0.9f, 2.5f), kBlue},
+      {"beside its middle: the margin, clear", at(-0.9f + 0.2f, 2.5f), kBackground},
+      {"the mirrored one, stretched: its middle", at(0.9f + 0.15f, 2.5f), kBlue},
+      {"beside it: its margin, clear", at(0.9f + 0.3f, 2.5f), kBackground},
   };
 }
 
@@ -258,6 +299,11 @@ std::vector<PixelCase> InterfaceCases() {
       {"white at half alpha under a canvas group", {800, 1100}, {128, 153, 179}},
       {"a disabled button: grey at half alpha", {930, 800}, {100, 125, 150}},
       {"a pressed button: grey", {1010, 950}, {199, 199, 199}},
+      {"a margined picture filled half from the left: its square's left half", {425, 800}, kBlue},
+      {"its square's right half, past the cut", {475, 800}, kBackground},
+      {"its margin", {370, 800}, kBackground},
+      {"a raw margined picture: its middle", {200, 800}, kBlue},
+      {"its margin", {270, 800}, kBackground},
   };
 }
 
@@ -270,19 +316,19 @@ int CountNear(const SDL_Surface* s, Rect r, Rgba want) {
   return n;
 }
 
-TEST_F(SdlRenderTest, SpritesStandFaceAndStackAsTheirTransformsAndSortingSay) {
+TEST_P(SdlRenderTest, SpritesStandFaceAndStackAsTheirTransformsAndSortingSay) {
   SurfacePtr s = Render();
   ASSERT_TRUE(s);
   ExpectPixels(s.get(), WorldCases());
 }
 
-TEST_F(SdlRenderTest, InterfaceFillsImagesAndGroupAlpha) {
+TEST_P(SdlRenderTest, InterfaceFillsImagesAndGroupAlpha) {
   SurfacePtr s = Render();
   ASSERT_TRUE(s);
   ExpectPixels(s.get(), InterfaceCases());
 }
 
-TEST_F(SdlRenderTest, TextsAreDrawnInTheirRectangleAndInTheWorld) {
+TEST_P(SdlRenderTest, TextsAreDrawnInTheirRectangleAndInTheWorld) {
   SurfacePtr s = Render();
   ASSERT_TRUE(s);
   const Rgba white{255, 255, 255};
@@ -297,7 +343,7 @@ TEST_F(SdlRenderTest, TextsAreDrawnInTheirRectangleAndInTheWorld) {
   EXPECT_GT(CountNear(s.get(), {hp.x - 100, hp.y - 70, 200, 140}, white), 100);
 }
 
-TEST_F(SdlRenderTest, AWindowOfAnotherAspectLetterboxesTheCanvas) {
+TEST_P(SdlRenderTest, AWindowOfAnotherAspectLetterboxesTheCanvas) {
   // 1000 × 1000: the canvas is 562.5 pixels wide in the middle, black bars either side.
   SurfacePtr s = Render(1000, 1000);
   ASSERT_TRUE(s);
@@ -315,7 +361,9 @@ TEST_F(SdlRenderTest, AWindowOfAnotherAspectLetterboxesTheCanvas) {
   EXPECT_TRUE(Near(testing::PixelAt(tall.get(), 270, 700), CanvasPixel(tall.get(), {540, 960})));
 }
 
-TEST_F(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
+TEST_P(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
+  if (GetParam() == TexturePacking::kPacked)
+    GTEST_SKIP() << "a screenshot packs its images as SDL's software renderer wants them: whole";
   const std::string path =
       (std::filesystem::path(::testing::TempDir()) / "gravelhorn_sdl_render_test.png").string();
   std::string error;
@@ -343,7 +391,7 @@ TEST_F(SdlRenderTest, TheScreenshotIsAPngOfTheFrame) {
   EXPECT_FALSE(RenderToSurface(scene_, TexturesFromMap(images_), {0, 100}, &error));
 }
 
-TEST_F(SdlRenderTest, AWindowWithoutADisplayDrawsTheSameAndCapturesAFrame) {
+TEST_P(SdlRenderTest, AWindowWithoutADisplayDrawsTheSameAndCapturesAFrame) {
   std::string error;
   VideoOptions options;
   options.width = 900;
@@ -353,7 +401,7 @@ TEST_F(SdlRenderTest, AWindowWithoutADisplayDrawsTheSameAndCapturesAFrame) {
   auto video = SdlVideo::Open(options, &error);
   ASSERT_TRUE(video) << error;
   EXPECT_TRUE(IsInvisibleVideoDriver(video->driver())) << video->driver();
-  SdlRenderer renderer(video->renderer(), TexturesFromMap(images_));
+  SdlRenderer renderer(video->renderer(), TexturesFromMap(images_), nullptr, GetParam());
 
   // The window: landscape, so the canvas stands in the middle between two bars.
   renderer.DrawFrame(scene_, video->letterbox());
@@ -374,6 +422,23 @@ TEST_F(SdlRenderTest, AWindowWithoutADisplayDrawsTheSameAndCapturesAFrame) {
   ExpectPixels(frame.get(), WorldCases());
   ExpectPixels(frame.get(), InterfaceCases());
 }
+
+TEST_P(SdlRenderTest, OpenGlDrawsTheSameWhereTheMachineCanMakeIt) {
+  std::string error;
+  auto video = testing::OpenOffscreenOpenGl(540, 960, &error);
+  if (!video) GTEST_SKIP() << error;
+  SdlRenderer renderer(video->renderer(), TexturesFromMap(images_), nullptr, GetParam());
+  SurfacePtr frame = CaptureFrame(renderer, scene_, {}, &error);
+  ASSERT_TRUE(frame) << error;
+  ExpectPixels(frame.get(), WorldCases());
+  ExpectPixels(frame.get(), InterfaceCases());
+}
+
+INSTANTIATE_TEST_SUITE_P(Packing, SdlRenderTest,
+                         ::testing::Values(TexturePacking::kWhole, TexturePacking::kPacked),
+                         [](const ::testing::TestParamInfo<TexturePacking>& info) {
+                           return info.param == TexturePacking::kPacked ? "Packed" : "Whole";
+                         });
 
 TEST(SdlVideo, RefusesAnInvisibleDriverUnlessAskedFor) {
   for (const char* invisible : {"offscreen", "dummy"})

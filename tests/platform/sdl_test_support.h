@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
 #include "platform/sdl/sdl_letterbox.h"
+#include "platform/sdl/sdl_window.h"
 
 namespace gh::sdl::testing {
 
@@ -18,6 +20,31 @@ namespace gh::sdl::testing {
 inline void UseHeadlessDrivers() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// A window of that size with an OpenGL renderer on SDL's offscreen driver, which makes its
+// context through EGL without any display; none (with the reason in `why`) where the machine
+// cannot make one. The headless drivers are set again afterwards.
+inline std::unique_ptr<SdlVideo> OpenOffscreenOpenGl(int w, int h, std::string* why) {
+#ifdef __SANITIZE_ADDRESS__
+  // The system's OpenGL driver leaves allocations behind at exit, which the leak checker would
+  // report against the test.
+  (void)w, (void)h;
+  *why = "not in the sanitizer build: the system's OpenGL driver leaks at exit";
+  return nullptr;
+#endif
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  VideoOptions options;
+  options.width = w;
+  options.height = h;
+  options.allowOffscreen = true;
+  options.vsync = false;
+  std::string error;
+  auto video = SdlVideo::Open(options, &error);
+  UseHeadlessDrivers();
+  if (video && video->rendererName().rfind("opengl", 0) == 0) return video;
+  *why = "no OpenGL renderer here: " + (video ? video->rendererName() : error);
+  return nullptr;
 }
 
 struct Rgba {

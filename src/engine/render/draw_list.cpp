@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <typeinfo>
 
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
@@ -18,39 +21,66 @@ bool Mirrors(const Mat4& m) {
 // The levels of the enabled sorting groups on the object and above it, outermost first,
 // leaving room for the drawable's own.
 SortKey GroupLevels(const GameObject& o, const SortingLayers& layers) {
-  std::vector<SortLevel> inward;
+  // Found innermost first; only the outermost ones fit in a key.
+  std::array<SortLevel, SortKey::kMaxLevels - 1> outer;
+  size_t found = 0;
   for (const Transform* t = &o.transform(); t; t = t->parent()) {
     const GameObject& g = t->gameObject();
-    if (auto* group = g.GetComponent<SortingGroup>(); group && group->enabled())
-      inward.push_back(
-          {layers.SortIndex(group->sortingLayerName), group->sortingOrder, g.serial()});
+    auto* group = g.GetComponent<SortingGroup>();
+    if (!group || !group->enabled()) continue;
+    if (found == outer.size()) std::shift_left(outer.begin(), outer.end(), 1);
+    outer[std::min(found, outer.size() - 1)] = {layers.SortIndex(group->sortingLayerName),
+                                                group->sortingOrder, g.serial()};
+    found = std::min(found + 1, outer.size());
   }
   SortKey key;
-  for (auto it = inward.rbegin(); it != inward.rend() && key.depth < SortKey::kMaxLevels - 1; ++it)
-    key.Push(*it);
+  for (size_t i = found; i-- > 0;) key.Push(outer[i]);
   return key;
 }
+
+// A layer's index by name; most drawables in a row share their layer, so the last answer is
+// kept.
+class LayerIndex {
+ public:
+  explicit LayerIndex(const SortingLayers& layers) : layers_(layers) {}
+  int operator()(const std::string& name) {
+    if (name != last_) {
+      last_ = name;
+      index_ = layers_.SortIndex(name);
+    }
+    return index_;
+  }
+  const SortingLayers& layers() const { return layers_; }
+
+ private:
+  const SortingLayers& layers_;
+  std::string last_ = "\n";  // no layer is named so
+  int index_ = 0;
+};
 
 // Builds the items of one object, looking its sorting groups up only if it draws anything.
 class ObjectItems {
  public:
-  ObjectItems(const GameObject& o, const SortingLayers& layers, DrawList& out)
+  ObjectItems(const GameObject& o, LayerIndex& layers, DrawList& out)
       : object_(o), layers_(layers), out_(out) {}
 
+  // The drawables are final classes, so their exact type tells them apart, far cheaper than a
+  // cast for each of the scene's many components.
   void Add(const Component& c) {
-    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&c)) return AddSprite(*sr);
-    if (auto* tm = dynamic_cast<const TextMesh*>(&c)) return AddText(*tm);
-    if (auto* ps = dynamic_cast<const ParticleSystem*>(&c)) return AddParticles(*ps);
+    const std::type_info& type = typeid(c);
+    if (type == typeid(SpriteRenderer)) return AddSprite(static_cast<const SpriteRenderer&>(c));
+    if (type == typeid(TextMesh)) return AddText(static_cast<const TextMesh&>(c));
+    if (type == typeid(ParticleSystem)) return AddParticles(static_cast<const ParticleSystem&>(c));
   }
 
  private:
   SortKey Key(const std::string& layer, int order) {
     if (!groupsLooked_) {
-      groups_ = GroupLevels(object_, layers_);
+      groups_ = GroupLevels(object_, layers_.layers());
       groupsLooked_ = true;
     }
     SortKey key = groups_;
-    key.Push({layers_.SortIndex(layer), order, object_.serial()});
+    key.Push({layers_(layer), order, object_.serial()});
     return key;
   }
 
@@ -58,13 +88,15 @@ class ObjectItems {
     if (!sr.isVisible() || !sr.sprite || !(sr.color.a > 0)) return;
     DrawItem item;
     item.kind = DrawItem::Kind::kSprite;
-    Mat4 flip =
-        Mat4::TRS({}, Quat::Identity(), {sr.flipX ? -1.0f : 1.0f, sr.flipY ? -1.0f : 1.0f, 1});
-    item.world = object_.transform().localToWorld() * flip;
+    item.world = object_.transform().localToWorld();
+    if (sr.flipX || sr.flipY)
+      item.world = item.world * Mat4::TRS({}, Quat::Identity(),
+                                          {sr.flipX ? -1.0f : 1.0f, sr.flipY ? -1.0f : 1.0f, 1});
     item.local = sr.sprite->LocalBounds();
     item.color = sr.color;
     item.sprite = sr.sprite.get();
     item.mirrored = Mirrors(item.world);
+    item.isStatic = sr.isStatic;
     item.key = Key(sr.sortingLayerName, sr.sortingOrder);
     out_.push_back(std::move(item));
   }
@@ -98,7 +130,7 @@ class ObjectItems {
   }
 
   const GameObject& object_;
-  const SortingLayers& layers_;
+  LayerIndex& layers_;
   DrawList& out_;
   SortKey groups_;
   bool groupsLooked_ = false;
@@ -107,15 +139,22 @@ class ObjectItems {
 }  // namespace
 
 DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
-  DrawList out;
+  DrawList found;
+  LayerIndex layerIndex(layers);
   for (auto& o : scene.objects()) {
     if (!o->activeInHierarchy()) continue;
-    ObjectItems items(*o, layers, out);
+    ObjectItems items(*o, layerIndex, found);
     for (auto& c : o->components()) items.Add(*c);
   }
   // Stable, so the particles of one emitter and the drawables of one object keep their order.
-  std::stable_sort(out.begin(), out.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+  // The items are large: their places are sorted, then they are moved once.
+  std::vector<uint32_t> order(found.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&found](uint32_t a, uint32_t b) { return found[a].key < found[b].key; });
+  DrawList out;
+  out.reserve(found.size());
+  for (uint32_t i : order) out.push_back(std::move(found[i]));
   return out;
 }
 

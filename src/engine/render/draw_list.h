@@ -65,6 +65,7 @@ struct DrawItem {
   const Sprite* sprite = nullptr;
   const TextMesh* text = nullptr;
   bool mirrored = false;  // the matrix turns the picture over (odd number of mirrors)
+  bool isStatic = false;  // a sprite whose renderer says it never moves or changes
   SortKey key;
 };
 

@@ -28,7 +28,7 @@ struct Particle {
   Color color;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem final : public Behaviour {
  public:
   enum class Shape {
     kCircle,  // from points within `radius`, flying outwards

@@ -9,7 +9,7 @@
 
 namespace gh {
 
-class SortingGroup : public Component {
+class SortingGroup final : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;

@@ -9,7 +9,7 @@
 
 namespace gh {
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
  public:
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::shared_ptr<const Sprite> s, Color c = Color::White())
@@ -20,6 +20,9 @@ class SpriteRenderer : public Renderer {
   // Mirror the picture about the object's origin, without touching the transform.
   bool flipX = false;
   bool flipY = false;
+  // Neither moves nor changes while it is shown (a map's scenery): the backend may keep it in a
+  // picture of the still background, drawn once.
+  bool isStatic = false;
 };
 
 }  // namespace gh

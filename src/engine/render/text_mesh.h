@@ -9,7 +9,7 @@
 
 namespace gh {
 
-class TextMesh : public Renderer {
+class TextMesh final : public Renderer {
  public:
   enum class Alignment { kLeft, kCenter, kRight };
 

@@ -35,6 +35,7 @@ void BuildMap(GameObject& root, const std::vector<PlacedSprite>& pieces, int map
     auto& r = o.AddComponent<SpriteRenderer>(piece.sprite);
     r.sortingLayerName = kBackgroundLayer;
     r.sortingOrder = piece.order;
+    r.isStatic = true;
   }
   for (const Bound& b : kBounds) {
     GameObject& wall = scene.CreateObject(b.name, &root.transform());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/sdl_polygon_clip.h"
+
 namespace gh::sdl {
 namespace {
 
@@ -13,49 +15,9 @@ bool QuarterTurnedRect(std::span<const SDL_FPoint> q) {
   return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
 }
 
-struct ClipPoint {
-  SDL_FPoint p, uv;
-};
-
-// Keeps the part of a convex polygon on the inner side of one edge (Sutherland–Hodgman).
-template <class Inside, class Cross>
-std::vector<ClipPoint> ClipEdge(const std::vector<ClipPoint>& in, Inside inside, Cross cross) {
-  std::vector<ClipPoint> out;
-  for (size_t i = 0; i < in.size(); ++i) {
-    const ClipPoint& a = in[i];
-    const ClipPoint& b = in[(i + 1) % in.size()];
-    bool ia = inside(a.p), ib = inside(b.p);
-    if (ia) out.push_back(a);
-    if (ia != ib) {
-      float t = cross(a.p, b.p);
-      out.push_back({{a.p.x + (b.p.x - a.p.x) * t, a.p.y + (b.p.y - a.p.y) * t},
-                     {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}});
-    }
-  }
-  return out;
-}
-
-// SDL 2.26's software renderer writes outside its target for triangles that reach far beyond
-// it, so every polygon is cut to the output rectangle first.
-std::vector<ClipPoint> ClipToRect(std::vector<ClipPoint> poly, float w, float h) {
-  auto along = [](float a, float b, float edge) { return (edge - a) / (b - a); };
-  poly = ClipEdge(
-      poly, [](SDL_FPoint p) { return p.x >= 0; },
-      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, 0); });
-  poly = ClipEdge(
-      poly, [w](SDL_FPoint p) { return p.x <= w; },
-      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.x, b.x, w); });
-  poly = ClipEdge(
-      poly, [](SDL_FPoint p) { return p.y >= 0; },
-      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, 0); });
-  poly = ClipEdge(
-      poly, [h](SDL_FPoint p) { return p.y <= h; },
-      [&](SDL_FPoint a, SDL_FPoint b) { return along(a.y, b.y, h); });
-  return poly;
-}
-
 // An upright rectangle whose texture runs along its sides (x with u, y with v, either way round),
-// as backgrounds and unturned pictures are: drawn as a plain copy, which SDL clips on its own.
+// as backgrounds and unturned pictures are. Where one reaches beyond the target it is drawn as a
+// plain copy, which SDL clips on its own.
 bool UprightCopy(std::span<const SDL_FPoint> q, std::span<const SDL_FPoint> uv) {
   if (q.size() != 4 || uv.size() != 4) return false;
   for (int i = 0; i < 4; ++i) {
@@ -100,38 +62,41 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
   ++calls_;
 }
 
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+  // SDL's software renderer copies an upright picture with smooth scaling and its own blending,
+  // faster than it fills two triangles (and not quite to the same pixels): it gets copies.
+  SDL_RendererInfo info{};
+  copyUpright_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, nullptr, nullptr, &targetWidth_, &targetHeight_);
+  else
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
+}
+
 void GeometryBatch::Fan(SDL_Texture* texture, std::span<const SDL_FPoint> points,
                         std::span<const SDL_FPoint> uv, SDL_Color color) {
   if (points.size() < 3) return;
-  if (texture && UprightCopy(points, uv)) {
-    Copy(texture, points, uv, color);
-    return;
-  }
-  int w = 0, h = 0;
-  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
-    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-  else
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w > 0 && h > 0) {
-    bool outside = false;
+  const float w = float(targetWidth_), h = float(targetHeight_);
+  bool outside = false;
+  if (targetWidth_ > 0 && targetHeight_ > 0)
     for (const SDL_FPoint& p : points)
-      outside = outside || p.x < 0 || p.y < 0 || p.x > float(w) || p.y > float(h);
-    if (outside) {
-      std::vector<ClipPoint> poly;
-      for (size_t i = 0; i < points.size(); ++i)
-        poly.push_back({points[i], i < uv.size() ? uv[i] : SDL_FPoint{0, 0}});
-      poly = ClipToRect(std::move(poly), float(w), float(h));
-      if (poly.size() < 3) return;
-      std::vector<SDL_FPoint> cp, cuv;
-      for (const ClipPoint& c : poly) {
-        cp.push_back(c.p);
-        cuv.push_back(c.uv);
-      }
-      AddFan(texture, cp, cuv, color);
-      return;
-    }
+      outside = outside || p.x < 0 || p.y < 0 || p.x > w || p.y > h;
+  if ((outside || copyUpright_) && texture && UprightCopy(points, uv))
+    return Copy(texture, points, uv, color);
+  if (!outside) return AddFan(texture, points, uv, color);
+  // SDL 2.26's software renderer writes outside its target for triangles that reach far beyond
+  // it, so every polygon is cut to the target first.
+  std::vector<ClipCorner> poly;
+  for (size_t i = 0; i < points.size(); ++i)
+    poly.push_back({points[i], i < uv.size() ? uv[i] : SDL_FPoint{0, 0}});
+  poly = ClipToBox(std::move(poly), {0, 0, w, h});
+  if (poly.size() < 3) return;
+  std::vector<SDL_FPoint> cp, cuv;
+  for (const ClipCorner& c : poly) {
+    cp.push_back(c.at);
+    cuv.push_back(c.along);
   }
-  AddFan(texture, points, uv, color);
+  AddFan(texture, cp, cuv, color);
 }
 
 void GeometryBatch::AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> points,

@@ -1,6 +1,7 @@
 // Collects textured triangles for SDL_RenderGeometry and sends them in as few calls as the
-// texture changes allow. Any affine quad works, so rotated, mirrored and skewed pictures need
-// nothing special.
+// texture changes allow: a run of pictures from one atlas page is one call. Any affine quad
+// works, so rotated, mirrored and skewed pictures need nothing special. Every texture blends the
+// same way (straight alpha), so the texture alone decides whether a picture joins the batch.
 #pragma once
 
 #include <SDL.h>
@@ -12,7 +13,8 @@ namespace gh::sdl {
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Draws into the renderer's current target, whose size it reads once.
+  explicit GeometryBatch(SDL_Renderer* renderer);
 
   // A triangle fan around its first point, each point with its texture coordinate (ignored
   // without a texture). Triangles of either winding are drawn.
@@ -28,6 +30,8 @@ class GeometryBatch {
               std::span<const SDL_FPoint> uv, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  bool copyUpright_ = false;
+  int targetWidth_ = 0, targetHeight_ = 0;
   SDL_Texture* texture_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/sdl_geometry_batch.h"
+#include "platform/sdl/sdl_polygon_clip.h"
 
 namespace gh::sdl {
 namespace {
@@ -22,11 +23,6 @@ Uint8 Channel(float v) {
 
 SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
-
-// Our texture coordinates run v up from the bottom row; SDL's rows run top to bottom.
-SDL_FPoint TexCoord(Vec2 uvUp) {
-  return {uvUp.x, 1.0f - uvUp.y};
 }
 
 SDL_FPoint Point(Vec2 p) {
@@ -70,6 +66,29 @@ TextKey::Align AlignOf(TextMesh::Alignment a) {
   return TextKey::Align::kCenter;
 }
 
+// The part of `a` inside `b`; `a` itself, untouched, when `b` holds it whole.
+Rect Intersection(const Rect& a, const Rect& b) {
+  if (a.xMin() >= b.xMin() && a.xMax() <= b.xMax() && a.yMin() >= b.yMin() && a.yMax() <= b.yMax())
+    return a;
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The part of the quad `local`, which shows the picture's texels `cut`, that shows `part`.
+Rect PartOf(const Rect& local, const Rect& cut, const Rect& part) {
+  if (part == cut) return local;
+  const float sx = local.width / cut.width, sy = local.height / cut.height;
+  return {local.x + (part.x - cut.x) * sx, local.y + (part.y - cut.y) * sy, part.width * sx,
+          part.height * sy};
+}
+
+// The picture's texels a quad showing the fractions `uv` (v up) of it covers.
+Rect Texels(const Rect& uv, const TextureRegion& region) {
+  const float w = float(region.imageWidth), h = float(region.imageHeight);
+  return {uv.x * w, uv.y * h, uv.width * w, uv.height * h};
+}
+
 void Fill(SDL_Renderer* r, Letterbox::PixelRect px, Color c) {
   SDL_Rect rect{px.x, px.y, px.w, px.h};
   SDL_Color s = ToSdl(c);
@@ -92,11 +111,12 @@ void TargetSize(SDL_Renderer* r, int& w, int& h) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
-                         std::shared_ptr<SdlFonts> fonts)
+                         std::shared_ptr<SdlFonts> fonts, TexturePacking packing)
     : renderer_(renderer),
       fonts_(fonts ? std::move(fonts) : std::make_shared<SdlFonts>()),
-      textures_(renderer, std::move(textures)),
-      texts_(renderer, *fonts_) {}
+      textures_(renderer, std::move(textures), packing),
+      texts_(renderer, *fonts_),
+      backdrop_(renderer) {}
 
 void SdlRenderer::DrawFrame(Scene& scene) {
   int w = 0, h = 0;
@@ -107,18 +127,31 @@ void SdlRenderer::DrawFrame(Scene& scene) {
 void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   box_ = box;
   stats_ = {};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the bars
-
   const Letterbox::PixelRect canvas = box.CanvasPixels();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  int targetWidth = 0, targetHeight = 0;
+  TargetSize(renderer_, targetWidth, targetHeight);
+  // The bars; a canvas that fills the target leaves none (its background covers every pixel).
+  if (canvas.x > 0 || canvas.y > 0 || canvas.w < targetWidth || canvas.h < targetHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+
   const SDL_Rect clip{canvas.x, canvas.y, canvas.w, canvas.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   const Camera* camera = Camera::main(scene);
-  Fill(renderer_, canvas, camera ? camera->backgroundColor : Color::Black());
+  const Mat4 toCanvas = camera ? camera->WorldToScreenMatrix() : Mat4{};
+  const DrawList items = camera ? CollectSprites(scene) : DrawList{};
+  stats_.worldItems = int(items.size());
 
+  const size_t behind = DrawBackground(items, camera, toCanvas, canvas);
   GeometryBatch batch(renderer_);
-  if (camera) DrawWorld(scene, *camera, batch);
+  for (size_t i = behind; i < items.size(); ++i) {
+    if (items[i].kind == DrawItem::Kind::kText)
+      DrawWorldText(items[i], toCanvas, batch);
+    else
+      DrawWorldItem(items[i], toCanvas, batch);
+  }
   DrawUi(scene, batch);
   batch.Flush();
   stats_.drawCalls += batch.calls();
@@ -126,40 +159,69 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   texts_.EndFrame();
 }
 
-void SdlRenderer::DrawWorld(const Scene& scene, const Camera& camera, GeometryBatch& batch) {
-  const Mat4 toCanvas = camera.WorldToScreenMatrix();
-  const DrawList items = CollectSprites(scene);
-  stats_.worldItems = int(items.size());
-  for (const DrawItem& item : items) {
-    if (item.kind == DrawItem::Kind::kText)
-      DrawWorldText(item, toCanvas, batch);
-    else
-      DrawWorldItem(item, toCanvas, batch);
+size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
+                                   const Mat4& toCanvas, Letterbox::PixelRect canvas) {
+  const Color background = camera ? camera->backgroundColor : Color::Black();
+  size_t still = 0;
+  while (still < items.size() && items[still].isStatic && items[still].sprite) ++still;
+  auto paint = [&] {
+    Fill(renderer_, canvas, background);
+    GeometryBatch batch(renderer_);
+    for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
+    batch.Flush();
+    stats_.drawCalls += batch.calls();
+  };
+  if (still > 0) {
+    BackdropKey key{background, toCanvas, box_, 0, 0, {}};
+    TargetSize(renderer_, key.targetWidth, key.targetHeight);
+    for (size_t i = 0; i < still; ++i) {
+      const DrawItem& item = items[i];
+      key.pieces.push_back(
+          {item.sprite->texture, item.sprite->textureRect, item.world, item.local, item.color});
+    }
+    const SDL_Rect clip{canvas.x, canvas.y, canvas.w, canvas.h};
+    if (backdrop_.Show(std::move(key), clip, paint)) {
+      stats_.backdropItems = int(still);
+      ++stats_.drawCalls;
+      return still;
+    }
   }
+  // Nothing still at the back, or no texture to keep it in: drawn into the frame as it is.
+  paint();
+  return still;
 }
 
 void SdlRenderer::DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch) {
-  SDL_Texture* texture = nullptr;
-  Rect uv{0, 0, 1, 1};
+  const TextureRegion* region = nullptr;
   if (item.sprite) {
-    texture = textures_.Get(item.sprite->texture);
-    if (!texture) return;
-    uv = item.sprite->UvRect();
+    region = textures_.Get(item.sprite->texture);
+    if (!region) return;
   } else if (item.kind == DrawItem::Kind::kParticle) {
-    texture = textures_.Dot();
+    region = textures_.Dot();
+  }
+  if (region && !region->texture) return;  // a picture clear all over
+  Rect local = item.local;
+  Rect shown{0, 0, 1, 1};  // the texels the quad shows
+  if (region) {
+    const Rect cut = Texels(item.sprite ? item.sprite->UvRect() : Rect{0, 0, 1, 1}, *region);
+    // The clear margins of the picture are left out.
+    shown = Intersection(cut, region->KeptTexels());
+    if (!(shown.width > 0) || !(shown.height > 0)) return;
+    local = PartOf(local, cut, shown);
   }
   const Mat4 m = toCanvas * item.world;
-  const Rect& r = item.local;
-  const std::array<Vec2, 4> local{
-      {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}}};
-  const std::array<Vec2, 4> uvs{
-      {uv.min(), {uv.xMin(), uv.yMax()}, uv.max(), {uv.xMax(), uv.yMin()}}};
+  const std::array<Vec2, 4> corners{{{local.xMin(), local.yMin()},
+                                     {local.xMin(), local.yMax()},
+                                     {local.xMax(), local.yMax()},
+                                     {local.xMax(), local.yMin()}}};
+  const std::array<Vec2, 4> texels{
+      {shown.min(), {shown.xMin(), shown.yMax()}, shown.max(), {shown.xMax(), shown.yMin()}}};
   std::array<SDL_FPoint, 4> points, coords;
   for (size_t i = 0; i < 4; ++i) {
-    points[i] = Point(box_.CanvasToOutput(m.MultiplyPoint({local[i].x, local[i].y, 0}).xy()));
-    coords[i] = TexCoord(uvs[i]);
+    points[i] = Point(box_.CanvasToOutput(m.MultiplyPoint({corners[i].x, corners[i].y, 0}).xy()));
+    coords[i] = region ? region->At(texels[i].x, texels[i].y) : SDL_FPoint{0, 0};
   }
-  batch.Fan(texture, points, coords, ToSdl(item.color));
+  batch.Fan(region ? region->texture : nullptr, points, coords, ToSdl(item.color));
 }
 
 void SdlRenderer::DrawWorldText(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch) {
@@ -202,24 +264,41 @@ void SdlRenderer::DrawUi(Scene& scene, GeometryBatch& batch) {
   static const std::vector<Vec2> kWhole{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
   const UiDrawList items = CollectUi(scene);
   stats_.uiItems = int(items.size());
+  std::vector<ClipCorner> corners;
   std::vector<SDL_FPoint> points, coords;
   for (const UiDrawItem& item : items) {
     if (item.kind == UiDrawItem::Kind::kText) {
       DrawUiText(item, batch);
       continue;
     }
-    SDL_Texture* texture = item.sprite ? textures_.Get(item.sprite->texture) : nullptr;
-    if (item.sprite && !texture) continue;
+    const TextureRegion* region = item.sprite ? textures_.Get(item.sprite->texture) : nullptr;
+    if (item.sprite && (!region || !region->texture)) continue;
     const bool raw = item.kind == UiDrawItem::Kind::kRawImage;
     const std::vector<Vec2>& shape = raw ? kWhole : item.shape;
+    // Each corner where it shows and which texel of the picture it shows; a raw image shows the
+    // whole picture, not the sprite's cut-out.
+    corners.clear();
+    bool inKept = true;
+    const Rect kept = region ? region->KeptTexels() : Rect{};
+    for (Vec2 p : shape) {
+      const Vec2 uv = raw ? p : item.UvPoint(p);
+      const Vec2 texel =
+          region ? Vec2{uv.x * float(region->imageWidth), uv.y * float(region->imageHeight)}
+                 : Vec2{};
+      inKept = inKept && kept.Contains(texel);
+      corners.push_back({{texel.x, texel.y}, Point(box_.CanvasToOutput(item.CanvasPoint(p)))});
+    }
+    // The picture's clear margins are not kept: a shape reaching into them is cut to what is.
+    if (region && !inKept)
+      corners = ClipToBox(std::move(corners), {kept.x, kept.y, kept.width, kept.height});
+    if (corners.size() < 3) continue;
     points.clear();
     coords.clear();
-    for (Vec2 p : shape) {
-      points.push_back(Point(box_.CanvasToOutput(item.CanvasPoint(p))));
-      // A raw image shows the whole texture, not the sprite's cut-out.
-      coords.push_back(TexCoord(raw ? p : item.UvPoint(p)));
+    for (const ClipCorner& c : corners) {
+      points.push_back(c.along);
+      coords.push_back(region ? region->At(c.at.x, c.at.y) : SDL_FPoint{0, 0});
     }
-    batch.Fan(texture, points, coords, ToSdl(item.color));
+    batch.Fan(region ? region->texture : nullptr, points, coords, ToSdl(item.color));
   }
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math.h"
+#include "platform/sdl/sdl_backdrop.h"
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/sdl/sdl_text.h"
@@ -17,6 +19,7 @@ class Scene;
 class Camera;
 struct DrawItem;
 struct UiDrawItem;
+using DrawList = std::vector<DrawItem>;
 }  // namespace gh
 
 namespace gh::sdl {
@@ -29,11 +32,13 @@ class SdlRenderer {
     int worldItems = 0;
     int uiItems = 0;
     int drawCalls = 0;
+    int backdropItems = 0;  // world items shown from the still background's texture
   };
 
   // Fonts may be shared between renderers; none: the renderer finds its own.
   SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
-              std::shared_ptr<SdlFonts> fonts = nullptr);
+              std::shared_ptr<SdlFonts> fonts = nullptr,
+              TexturePacking packing = TexturePacking::kAuto);
 
   // Draws into the renderer's current target, the canvas fitted into `box`.
   void DrawFrame(Scene& scene, const Letterbox& box);
@@ -42,9 +47,16 @@ class SdlRenderer {
 
   SDL_Renderer* renderer() const { return renderer_; }
   const FrameStats& lastFrame() const { return stats_; }
+  const SdlTextureCache& textures() const { return textures_; }
+  // How often the still background has been drawn afresh.
+  int backdropPaints() const { return backdrop_.paints(); }
+  // The pixel format of the surface a software renderer draws into, which SDL does not tell.
+  void SetTargetFormat(Uint32 format) { backdrop_.SetTargetFormat(format); }
 
  private:
-  void DrawWorld(const Scene& scene, const Camera& camera, GeometryBatch& batch);
+  // The camera's colour and the still sprites at the back of `items`; how many items it drew.
+  size_t DrawBackground(const DrawList& items, const Camera* camera, const Mat4& toCanvas,
+                        Letterbox::PixelRect canvas);
   void DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
   void DrawWorldText(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
   void DrawUi(Scene& scene, GeometryBatch& batch);
@@ -54,6 +66,7 @@ class SdlRenderer {
   std::shared_ptr<SdlFonts> fonts_;
   SdlTextureCache textures_;
   SdlTextCache texts_;
+  SdlBackdrop backdrop_;
   Letterbox box_;
   FrameStats stats_;
 };

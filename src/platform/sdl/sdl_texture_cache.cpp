@@ -26,40 +26,91 @@ art::Image MakeDot(int side) {
 }  // namespace
 
 TextureSource TexturesFromMap(const std::map<std::string, art::Image>& images) {
-  return [&images](const std::string& key) -> const art::Image* {
-    auto it = images.find(key);
-    return it != images.end() ? &it->second : nullptr;
-  };
+  return {[&images](const std::string& key) -> const art::Image* {
+            auto it = images.find(key);
+            return it != images.end() ? &it->second : nullptr;
+          },
+          nullptr};
 }
 
-TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image) {
-  if (image.w <= 0 || image.h <= 0 || image.rgba.size() < size_t(image.w) * size_t(image.h) * 4)
-    return nullptr;
-  TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                 image.w, image.h));
+TextureSource TexturesTakenFromMap(std::map<std::string, art::Image>& images) {
+  TextureSource source = TexturesFromMap(images);
+  source.uploaded = [&images](const std::string& key) { images.erase(key); };
+  return source;
+}
+
+TexturePtr CreateRgbaTexture(SDL_Renderer* renderer, int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
   if (!t) return nullptr;
-  SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.w * 4);
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
 }
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, TextureSource source)
-    : renderer_(renderer), source_(std::move(source)) {}
-
-SDL_Texture* SdlTextureCache::Get(const std::string& key) {
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
-  const art::Image* image = source_ ? source_(key) : nullptr;
-  TexturePtr t = image ? UploadRgba(renderer_, *image) : nullptr;
-  if (!t)
-    Log::Error("texture \"" + key + "\" " +
-               (image ? std::string("could not be uploaded: ") + SDL_GetError() : "has no image"));
-  return textures_.emplace(key, std::move(t)).first->second.get();
+TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image) {
+  if (image.w <= 0 || image.h <= 0 || image.rgba.size() < size_t(image.w) * size_t(image.h) * 4)
+    return nullptr;
+  TexturePtr t = CreateRgbaTexture(renderer, image.w, image.h);
+  if (t) SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.w * 4);
+  return t;
 }
 
-SDL_Texture* SdlTextureCache::Dot() {
-  if (!dot_) dot_ = UploadRgba(renderer_, MakeDot(64));
-  return dot_.get();
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, TextureSource source,
+                                 TexturePacking packing)
+    : renderer_(renderer), source_(std::move(source)), atlas_(renderer) {
+  SDL_RendererInfo info{};
+  if (packing != TexturePacking::kAuto)
+    packed_ = packing == TexturePacking::kPacked;
+  else if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+    packed_ = !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
+  if (image.w <= 0 || image.h <= 0 || image.rgba.size() < size_t(image.w) * size_t(image.h) * 4)
+    return std::nullopt;
+  const SDL_Rect kept = packed_ ? OpaqueBounds(image, kRim) : SDL_Rect{0, 0, image.w, image.h};
+  // A picture clear all over has nothing to keep, and draws nothing.
+  if (kept.w == 0) return TextureRegion{nullptr, 1, 1, image.w, image.h, kept};
+  const bool whole = kept.w == image.w && kept.h == image.h;
+  const art::Image part = whole ? art::Image{} : Cropped(image, kept);
+  const art::Image& pixels = whole ? image : part;
+  std::optional<TextureRegion> region = packed_ ? atlas_.Add(pixels) : std::nullopt;
+  if (!region) {
+    TexturePtr own = UploadRgba(renderer_, pixels);
+    if (!own) return std::nullopt;
+    own_.push_back(std::move(own));
+    region = TextureRegion{own_.back().get(), pixels.w, pixels.h};
+  }
+  region->imageWidth = image.w;
+  region->imageHeight = image.h;
+  region->kept = kept;
+  return region;
+}
+
+const TextureRegion* SdlTextureCache::Get(const std::string& key) {
+  auto it = regions_.find(key);
+  if (it == regions_.end()) {
+    const art::Image* image = source_.find ? source_.find(key) : nullptr;
+    if (!image) {
+      // Not remembered as a miss: the source may have it by the next frame.
+      if (missing_.insert(key).second) Log::Error("texture \"" + key + "\" has no image");
+      return nullptr;
+    }
+    std::optional<TextureRegion> region = Upload(*image);
+    if (region) {
+      if (source_.uploaded) source_.uploaded(key);
+    } else {
+      Log::Error("texture \"" + key + "\" could not be uploaded: " + SDL_GetError());
+    }
+    it = regions_.emplace(key, region).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+const TextureRegion* SdlTextureCache::Dot() {
+  if (!dot_) dot_ = Upload(MakeDot(64));
+  return dot_ ? &*dot_ : nullptr;
 }
 
 }  // namespace gh::sdl

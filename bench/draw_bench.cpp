@@ -1,0 +1,150 @@
+// The cost of drawing a real battle frame: the map, 200 units fighting (bodies, weapons, shadows,
+// bars, numbers, shots, blood) and the battle's interface, at the default window's 540 × 960 and
+// at the canvas's full 1080 × 1920, with SDL's software renderer and with its OpenGL renderer.
+//
+// The battle plays on between the timed draws, untimed, so every frame shows units in new
+// places and changed numbers, as a player sees it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/playable_game.h"
+#include "battle_crowd.h"
+#include "engine/log.h"
+#include "engine/memory_preference_store.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/ui_draw_list.h"
+#include "game/configs/config_loader.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace gh::sdl {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kUnits = 200;
+
+const GameData& Data() {
+  static GameDataLoad load = LoadGameData(std::string(GRAVELHORN_SOURCE_DIR) + "/data/game.json");
+  return *load.data;
+}
+
+// The game at its battle: loaded, the Battle button pressed, 200 units met and fighting.
+class DrawnBattle {
+ public:
+  DrawnBattle() {
+    Log::SetStderr(false);
+    game_.Boot();
+    game_.FinishLoading(kFrame);
+    crowd_ = std::make_unique<SteadyCrowd>(game_, kUnits, true);
+    for (int i = 0; i < 120; ++i) Next();
+  }
+  // One more frame of play, the crowd kept whole.
+  void Next() {
+    game_.scene().Frame(kFrame);
+    crowd_->Refill();
+  }
+  Scene& scene() { return game_.scene(); }
+  TextureSource textures() const { return TexturesFromMap(game_.textures()); }
+
+ private:
+  MemoryPreferenceStore prefs_;
+  PlayableGame game_{Data(), prefs_, 3};
+  std::unique_ptr<SteadyCrowd> crowd_;
+};
+
+void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times) {
+  state.counters["world"] = draw.lastFrame().worldItems;
+  state.counters["ui"] = draw.lastFrame().uiItems;
+  state.counters["calls"] = draw.lastFrame().drawCalls;
+  state.counters["worst_ms"] = times.worstMs();
+  state.counters["backdrop_paints"] = draw.backdropPaints();
+}
+
+// Drawn into a surface by the software renderer and flushed, as a window without acceleration
+// (or a screenshot) draws it; the argument is the output's height.
+void BM_DrawBattleSoftware(benchmark::State& state) {
+  DrawnBattle battle;
+  const int height = int(state.range(0)), width = height * 9 / 16;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  SdlRenderer draw(renderer.get(), battle.textures());
+  draw.SetTargetFormat(surface->format->format);
+  draw.DrawFrame(battle.scene());  // the first uploads out of the timing
+  FrameTimes times;
+  for (auto _ : state) {
+    battle.Next();
+    const auto start = FrameTimes::Clock::now();
+    draw.DrawFrame(battle.scene());
+    SDL_RenderFlush(renderer.get());
+    const double seconds = FrameTimes::Since(start);
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+  }
+  Report(state, draw, times);
+}
+BENCHMARK(BM_DrawBattleSoftware)
+    ->Arg(960)
+    ->Arg(1920)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Drawn by the window's own renderer, as the game opens it, into a window of that size and
+// presented; one pixel is read back first, so the timing holds the drawing itself and not only
+// the queueing of it. Run it under a display (Xvfb will do); where the renderer SDL picks is not
+// an OpenGL one, it is skipped.
+void BM_DrawBattleOpenGl(benchmark::State& state) {
+  const int height = int(state.range(0)), width = height * 9 / 16;
+  VideoOptions options;
+  options.width = width;
+  options.height = height;
+  options.allowOffscreen = true;
+  options.vsync = false;
+  std::string error;
+  auto video = SdlVideo::Open(options, &error);
+  if (!video) return state.SkipWithError(("no window: " + error).c_str());
+  if (video->rendererName().rfind("opengl", 0) != 0)
+    return state.SkipWithError(("no OpenGL renderer here (got \"" + video->rendererName() +
+                                "\" on the \"" + video->driver() + "\" video driver)")
+                                   .c_str());
+  DrawnBattle battle;
+  SdlRenderer draw(video->renderer(), battle.textures());
+  draw.DrawFrame(battle.scene(), video->letterbox());
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  FrameTimes times;
+  for (auto _ : state) {
+    battle.Next();
+    const auto start = FrameTimes::Clock::now();
+    draw.DrawFrame(battle.scene(), video->letterbox());
+    SDL_RenderReadPixels(video->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    SDL_RenderPresent(video->renderer());
+    const double seconds = FrameTimes::Since(start);
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+  }
+  state.SetLabel(video->driver() + "/" + video->rendererName());
+  Report(state, draw, times);
+}
+BENCHMARK(BM_DrawBattleOpenGl)
+    ->Arg(960)
+    ->Arg(1920)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The engine's share of that frame: sorting the world and walking the interface.
+void BM_CollectDrawListsBattle(benchmark::State& state) {
+  DrawnBattle battle;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(CollectSprites(battle.scene()));
+    benchmark::DoNotOptimize(CollectUi(battle.scene()));
+  }
+}
+BENCHMARK(BM_CollectDrawListsBattle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace gh::sdl
