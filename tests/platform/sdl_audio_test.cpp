@@ -150,11 +150,10 @@ TEST_F(SdlAudioTest, VolumeZeroIsSilentAndReachesAPlayingClip) {
 
 TEST_F(SdlAudioTest, EverySoundingSourceHasAVoiceOfItsOwn) {
   std::vector<AudioSource*> sources;
-  // Long clips: on a loaded machine the first ones must not end before the last one starts.
-  for (int i = 0; i < 24; ++i) {
-    sources.push_back(&AddSource("unit", Constant(100, 10 * 44100)));
-    sources.back()->Play();
-  }
+  // Every clip is made before any plays, and the clips are long, so that on a slow machine (the
+  // sanitizer build) none ends before the last one starts.
+  for (int i = 0; i < 24; ++i) sources.push_back(&AddSource("unit", Constant(100, 10 * 44100)));
+  for (AudioSource* s : sources) s->Play();
   EXPECT_EQ(audio_->voices(), sources.size());
   for (AudioSource* s : sources) EXPECT_TRUE(s->isPlaying());
   ASSERT_TRUE(MixMore(4096));
