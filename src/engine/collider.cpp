@@ -69,6 +69,7 @@ void Collider2D::OnLayerChanged() {
   filter.categoryBits = uint16_t(gameObject().layer());
   fixture_->SetFilterData(filter);  // refilters too
   RefreshPairs(*fixture_->GetBody());
+  physics().Changed();
 }
 
 void Collider2D::OnDetach() {
@@ -121,9 +122,15 @@ void Collider2D::Bind() {
   // carries the layer's number: circle queries test it without leaving the fixture.
   def.filter.categoryBits = uint16_t(gameObject().layer());
   fixture_ = FixtureHandle(body->CreateFixture(&def));
+  ph.Changed();
 }
 
 void Collider2D::Unbind() {
+  if (fixture_) physics().Changed();
+  Release();
+}
+
+void Collider2D::Release() {
   fixture_.reset();
   staticBody_.Reset();
   rigidbody_ = nullptr;
@@ -143,6 +150,7 @@ void Collider2D::WriteShape() {
   b2Body* body = fixture_->GetBody();
   if (body->GetType() == b2_dynamicBody) body->ResetMassData();
   RefreshPairs(*body);
+  physics().Changed();
 }
 
 CircleCollider2D::CircleCollider2D(float radius, Vec2 offset, bool isTrigger)

@@ -53,6 +53,8 @@ class Collider2D : public Component {
   void Deactivate();
   void Bind();
   void Unbind();
+  // Lets go of the fixture and the own body without telling the world.
+  void Release();
   // Rebuilds the shape when the object moved relative to its body; true if it did.
   bool FollowTransform();
   void WriteShape();

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/collider.h"
+#include "engine/lane_index.h"
 #include "engine/physics_world.h"
 #include "engine/ref.h"
 #include "engine/rigidbody.h"
@@ -24,14 +25,37 @@ bool BySerial(const Collider2D* p, const Collider2D* q) {
   return p->serial() < q->serial();
 }
 
+// Whether the fixture's shape, where its body is now, overlaps the circle.
+bool ShapeOverlaps(const b2Fixture& fixture, const b2CircleShape& circle) {
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  const b2Shape* shape = fixture.GetShape();
+  // Units are circles: two circles need no distance algorithm.
+  if (shape->GetType() == b2Shape::e_circle) {
+    auto* other = static_cast<const b2CircleShape*>(shape);
+    float reach = circle.m_radius + other->m_radius;
+    return b2DistanceSquared(b2Mul(xf, other->m_p), circle.m_p) <= reach * reach;
+  }
+  b2Transform origin;
+  origin.SetIdentity();
+  return b2TestOverlap(&circle, 0, shape, 0, origin, xf);
+}
+
+b2CircleShape QueryCircle(Vec2 centre, float radius) {
+  b2CircleShape circle;
+  circle.m_p.Set(centre.x, centre.y);
+  circle.m_radius = radius > 0 ? radius : 0;
+  return circle;
+}
+
+bool OnLayers(const b2Fixture& fixture, uint32_t mask) {
+  return mask >> fixture.GetFilterData().categoryBits & 1u;
+}
+
 // Exact circle overlap on top of the broad-phase box search.
 class CircleQuery : public b2QueryCallback {
  public:
-  CircleQuery(Vec2 centre, float radius, uint32_t mask) : mask_(mask) {
-    circle_.m_p.Set(centre.x, centre.y);
-    circle_.m_radius = radius;
-    origin_.SetIdentity();
-  }
+  CircleQuery(Vec2 centre, float radius, uint32_t mask)
+      : circle_(QueryCircle(centre, radius)), mask_(mask) {}
 
   b2AABB Box() const {
     b2AABB box;
@@ -41,30 +65,17 @@ class CircleQuery : public b2QueryCallback {
   }
 
   bool ReportFixture(b2Fixture* fixture) override {
-    if (!(mask_ >> fixture->GetFilterData().categoryBits & 1u)) return true;
+    if (!OnLayers(*fixture, mask_)) return true;
     Collider2D* c = ColliderOf(*fixture);
     if (!c) return true;
-    if (Overlaps(*fixture)) hits.push_back(c);
+    if (ShapeOverlaps(*fixture, circle_)) hits.push_back(c);
     return true;
   }
 
   std::vector<Collider2D*> hits;
 
  private:
-  bool Overlaps(b2Fixture& fixture) const {
-    const b2Transform& xf = fixture.GetBody()->GetTransform();
-    const b2Shape* shape = fixture.GetShape();
-    // Units are circles: two circles need no distance algorithm.
-    if (shape->GetType() == b2Shape::e_circle) {
-      auto* other = static_cast<const b2CircleShape*>(shape);
-      float reach = circle_.m_radius + other->m_radius;
-      return b2DistanceSquared(b2Mul(xf, other->m_p), circle_.m_p) <= reach * reach;
-    }
-    return b2TestOverlap(&circle_, 0, shape, 0, origin_, xf);
-  }
-
   b2CircleShape circle_;
-  b2Transform origin_;
   uint32_t mask_;
 };
 
@@ -124,7 +135,7 @@ Physics2D::~Physics2D() {
   // The scene releases its objects first; anything left lets go of its handles here, while
   // the world they point into still exists.
   for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
-    c->Unbind();
+    c->Release();
     c->active_ = false;
   }
   for (Rigidbody2D* rb : bodies_) rb->body_.Reset();
@@ -135,6 +146,7 @@ Physics2D::~Physics2D() {
 }
 
 void Physics2D::Step(float dt) {
+  Changed();
   PushTransforms();
   SyncColliders();
   BeginMoves(dt);
@@ -143,6 +155,7 @@ void Physics2D::Step(float dt) {
   world_->FlushGraveyard();
   EndMoves();
   PullTransforms();
+  Changed();
   DispatchTriggers();
 }
 
@@ -219,17 +232,39 @@ void Physics2D::DispatchTriggers() {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
                                                      uint32_t layerMask) const {
-  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  CircleQuery query(centre, radius, layerMask);
   world_->QueryAABB(&query, query.Box());
   std::sort(query.hits.begin(), query.hits.end(), BySerial);
   return std::move(query.hits);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask) const {
-  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  CircleQuery query(centre, radius, layerMask);
   world_->QueryAABB(&query, query.Box());
   auto first = std::min_element(query.hits.begin(), query.hits.end(), BySerial);
   return first == query.hits.end() ? nullptr : *first;
+}
+
+bool Physics2D::Overlaps(const Collider2D& collider, Vec2 centre, float radius) const {
+  const b2Fixture* fixture = collider.fixture_.get();
+  return fixture && ShapeOverlaps(*fixture, QueryCircle(centre, radius));
+}
+
+LaneIndex& Physics2D::Lane(uint32_t layerMask) {
+  for (auto& lane : lanes_)
+    if (lane->layerMask() == layerMask) return *lane;
+  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask));
+  return *lanes_.back();
+}
+
+void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const {
+  for (Collider2D* c : colliders_) {
+    const b2Fixture* fixture = c->fixture_.get();
+    if (!fixture || !OnLayers(*fixture, layerMask)) continue;
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+    out.push_back({c, box.lowerBound.x, box.upperBound.x});
+  }
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -255,6 +290,7 @@ void Physics2D::RefilterLayer(int layer) {
 }
 
 void Physics2D::AddCollider(Collider2D& c) {
+  Changed();
   c.registryIndex_ = colliders_.size();
   colliders_.push_back(&c);
 }
@@ -262,6 +298,7 @@ void Physics2D::AddCollider(Collider2D& c) {
 void Physics2D::RemoveCollider(Collider2D& c) {
   size_t i = c.registryIndex_;
   if (i >= colliders_.size() || colliders_[i] != &c) return;
+  Changed();
   colliders_[i] = colliders_.back();
   colliders_[i]->registryIndex_ = i;
   colliders_.pop_back();

@@ -11,6 +11,10 @@
 // trigger contact (projectiles, units) carries a dynamic Rigidbody2D; the world has no gravity.
 //
 // Queries see the world as the last step left it, plus colliders activated since.
+//
+// A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
+// may instead collect the colliders once per version() and test them with Overlaps(): the same
+// answers, without walking the shared tree or copying a hit list each time.
 #pragma once
 
 #include <array>
@@ -28,6 +32,13 @@ class GameObject;
 class Collider2D;
 class Rigidbody2D;
 class PhysicsWorld;
+class LaneIndex;
+
+// A collider and the x extent of its shape where the world has it now.
+struct ColliderExtent {
+  Collider2D* collider;
+  float lowX, highX;
+};
 
 class Physics2D {
  public:
@@ -47,6 +58,18 @@ class Physics2D {
   // The first collider OverlapCircleAll would return, or null.
   Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = 0xFFFFFFFFu) const;
 
+  // Appends every collider OverlapCircleAll(..., layerMask) would test, in no particular
+  // order. The pointers stay valid while version() stays the same.
+  void CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const;
+  // The scene's row for `layerMask`, made on first use, kept up to date by its searches.
+  LaneIndex& Lane(uint32_t layerMask);
+  // Whether the collider's shape overlaps the circle, exactly as OverlapCircleAll decides it.
+  // False for a collider not in the world.
+  bool Overlaps(const Collider2D& collider, Vec2 centre, float radius) const;
+  // Changes whenever a query could see something else: a step, a collider joining or leaving
+  // the world, a changed layer or shape.
+  uint64_t version() const { return version_; }
+
   // Whether colliders on the two layers touch at all (contacts and triggers). All pairs do
   // unless told otherwise; a change applies to existing colliders at once.
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -63,6 +86,7 @@ class Physics2D {
 
   PhysicsWorld& world() { return *world_; }
   uint64_t NextColliderSerial() { return nextColliderSerial_++; }
+  void Changed() { ++version_; }
   void AddCollider(Collider2D& c);
   void RemoveCollider(Collider2D& c);
   void AddBody(Rigidbody2D& rb);
@@ -88,6 +112,8 @@ class Physics2D {
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
   uint64_t nextColliderSerial_ = 1;
+  uint64_t version_ = 0;
+  std::vector<std::unique_ptr<LaneIndex>> lanes_;
 };
 
 }  // namespace gh
