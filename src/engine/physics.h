@@ -12,6 +12,13 @@
 //
 // Queries see the world as the last step left it, plus colliders activated since.
 //
+// A crowd of hundreds of trigger circles would spend most of a step in Box2D's broad phase,
+// re-finding neighbours that never touch. A collider on a crowd layer (SetCrowdLayer) that is a
+// trigger circle and the only collider of its dynamic body therefore gets no fixture: its body
+// still moves in Box2D, with the mass the fixture would give it, while queries and trigger
+// contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
+// same callbacks as a fixture's would.
+//
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
 // answers, without walking the shared tree or copying a hit list each time.
@@ -21,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -70,6 +78,12 @@ class Physics2D {
   // the world, a changed layer or shape.
   uint64_t version() const { return version_; }
 
+  // Colliders on the layer may stay out of the broad phase (see above). Two crowd colliders never
+  // touch each other, so crowd layers must ignore each other and themselves. Applies to
+  // colliders that join the world afterwards.
+  void SetCrowdLayer(int layer);
+  bool IsCrowdLayer(int layer) const;
+
   // Whether colliders on the two layers touch at all (contacts and triggers). All pairs do
   // unless told otherwise; a change applies to existing colliders at once.
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -101,6 +115,10 @@ class Physics2D {
   void EndMoves();
   void PullTransforms();
   void DispatchTriggers();
+  // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
+  // look for the others: before it simulates.
+  void FindCrowdContacts();
+  void ForgetCrowdContacts(const Collider2D& c);
   void RefilterLayer(int layer);
 
   Scene& scene_;
@@ -114,6 +132,9 @@ class Physics2D {
   uint64_t nextColliderSerial_ = 1;
   uint64_t version_ = 0;
   std::vector<std::unique_ptr<LaneIndex>> lanes_;
+  uint32_t crowdLayers_ = 0;
+  // Pairs of collider serials (crowd first) that touched at the last step.
+  std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
 };
 
 }  // namespace gh

@@ -186,6 +186,8 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics) {
   for (int a : {warrior, enemy})
     for (int b : {warrior, enemy})
       if (a >= 0 && b >= 0) physics.IgnoreLayerCollision(a, b);
+  // Units that never touch each other can stay out of the broad phase.
+  for (int layer : {warrior, enemy}) physics.SetCrowdLayer(layer);
   if (shots >= 0) physics.IgnoreLayerCollision(shots, shots);
 }
 
