@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +268,40 @@ TEST(ContentTest, PosesStrideStrikeAndComeBackToRest) {
   pose->Apply(Animator::State::kAttack, 1, 0);
   EXPECT_NEAR(joint(content::Motion::Shoulder).localRotation().z, rest.z, 1e-4f)
       << "an attack ends where it began";
+}
+
+// Posing skips the joints a pose leaves where they are: after any run of poses, every joint is
+// bit for bit where one pose of a fresh unit puts it.
+TEST(ContentTest, APoseAfterOthersMatchesTheSamePoseFromRest) {
+  struct Step {
+    Animator::State state;
+    float time;
+  };
+  const std::vector<Step> run = {{Animator::State::kWalk, 0.25f},  {Animator::State::kWalk, 0.5f},
+                                 {Animator::State::kAttack, 0.3f}, {Animator::State::kAttack, 1},
+                                 {Animator::State::kIdle, 0.7f},   {Animator::State::kWalk, 0}};
+  auto bits = [](const Transform& t) {
+    const Vec3 p = t.localPosition();
+    const Quat q = t.localRotation();
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                                 std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(q.x),
+                                 std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                                 std::bit_cast<uint32_t>(q.w)};
+  };
+  for (const char* id : {"clubman", "slinger"}) {
+    const Prefab& prefab = *BuiltContent().assets.Template(Data().unitConfigs.at(id)->unitPrefab);
+    Scene scene;
+    UnitPose& posed = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+    for (size_t i = 0; i < run.size(); ++i) {
+      posed.Apply(run[i].state, run[i].time, double(i));
+      UnitPose& fresh = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+      fresh.Apply(run[i].state, run[i].time, double(i));
+      ASSERT_EQ(posed.joints.size(), fresh.joints.size());
+      for (size_t j = 0; j < posed.joints.size(); ++j)
+        EXPECT_EQ(bits(*posed.joints[j].transform), bits(*fresh.joints[j].transform))
+            << id << " step " << i << " joint " << j;
+    }
+  }
 }
 
 // ---- bases ----------------------------------------------------------------------------------
