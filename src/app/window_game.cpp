@@ -31,8 +31,9 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   // The music began to play while the scene was built; from here on it is heard.
   w->game_->scene().SetAudioDevice(w->audio_.get());
   w->game_->Boot();
-  w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(),
-                                                    sdl::TexturesFromMap(w->game_->textures()));
+  w->renderer_ = std::make_unique<sdl::SdlRenderer>(
+      w->video_->renderer(),
+      [game = w->game_.get()](const std::string& key) { return game->Texture(key); });
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;
 }

@@ -551,6 +551,44 @@ TEST(ContentTest, PixelScaleSharpensWithoutResizing) {
   EXPECT_FLOAT_EQ(b.y, 0) << "the pivot stays at the design origin";
 }
 
+// The art of ages not asked for waits; its sprites are there at once, sized as the images will be.
+TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
+  content::SpriteBook book;
+  auto rect = [](Vec2 size) {
+    return [size](content::Pen& p) { p.Rect({0, 0}, size, Color::White(), std::nullopt); };
+  };
+  book.Add("every", {0, 0}, {10, 10}, rect({10, 10}));
+  book.ForAges(content::AgeBit(1));
+  book.Add("first", {-3.3f, 0}, {20, 7.5f}, rect({20, 7}));
+  book.Add("shared", {0, 0}, {5, 5}, rect({5, 5}));
+  book.ForAges(content::AgeBit(2));
+  book.Add("shared", {0, 0}, {50, 50}, rect({50, 50}));  // the first drawing stays
+  book.Add("second", {0, 0}, {8, 8}, rect({8, 8}));
+  book.ForAges(content::kEveryAge);
+  book.Add("first", {0, 0}, {1, 1}, rect({1, 1}));  // now shown in every age
+  Assets assets, all;
+  ContentTextures now, everything;
+  book.Publish(1.5f, assets, now, content::AgeBit(2));
+  book.Publish(1.5f, all, everything);
+  std::set<std::string> made;
+  for (const auto& [id, image] : now) made.insert(id);
+  EXPECT_EQ(made, (std::set<std::string>{"every", "first", "second", "shared"}));
+  EXPECT_EQ(book.IdsOfAges(content::AgeBit(1)), (std::vector<std::string>{"shared"}));
+  ContentTextures later;
+  book.Draw({"shared", "unknown"}, 1.5f, later);
+  EXPECT_EQ(later.size(), 1u);
+  for (const auto& [id, image] : everything) {
+    const Sprite& sprite = *assets.SpriteFor(id);
+    const Sprite& reference = *all.SpriteFor(id);
+    EXPECT_EQ(sprite.LocalBounds().width, reference.LocalBounds().width) << id;
+    EXPECT_EQ(sprite.LocalBounds().x, reference.LocalBounds().x) << id;
+    EXPECT_EQ(sprite.LocalBounds().y, reference.LocalBounds().y) << id;
+    const art::Image& drawn = id == "shared" ? later.at(id) : now.at(id);
+    EXPECT_EQ(drawn.w, image.w) << id;
+    EXPECT_EQ(drawn.rgba, image.rgba) << id;
+  }
+}
+
 TEST(ContentTest, RefusesABadPixelScale) {
   for (float bad : {0.0f, -1.0f, std::nanf("")}) {
     Assets assets;

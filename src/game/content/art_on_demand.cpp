@@ -1,0 +1,40 @@
+#include "game/content/art_on_demand.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace gh::content {
+
+ArtOnDemand::ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale,
+                         ContentTextures& textures)
+    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures) {}
+
+const art::Image* ArtOnDemand::Image(const std::string& key) {
+  if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
+  const SpriteArt* art = book_->Find(key);
+  if (!art || failed_.count(key)) return nullptr;
+  std::vector<std::string> ids;
+  for (std::string& id : book_->IdsOfAges(art->ages))
+    if (!textures_.count(id)) ids.push_back(std::move(id));
+  if (ids.empty()) ids.push_back(key);
+  try {
+    book_->Draw(ids, pixelScale_, textures_);
+  } catch (const std::exception& e) {
+    // One bad drawing spoils its batch: the others are drawn one by one.
+    Log::Error(std::string("content: ") + e.what());
+    for (const std::string& id : ids) {
+      if (textures_.count(id) || failed_.count(id)) continue;
+      try {
+        book_->Draw({id}, pixelScale_, textures_);
+      } catch (const std::exception&) {
+        failed_.insert(id);
+      }
+    }
+  }
+  auto it = textures_.find(key);
+  return it != textures_.end() ? &it->second : nullptr;
+}
+
+}  // namespace gh::content
