@@ -13,12 +13,14 @@
 #include "content_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
+#include "engine/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "game/content/art_on_demand.h"
 #include "game/content/game_scene.h"
 #include "game/content/pen.h"
 #include "game/content/sprite_book.h"
@@ -587,6 +589,37 @@ TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
     EXPECT_EQ(drawn.w, image.w) << id;
     EXPECT_EQ(drawn.rgba, image.rgba) << id;
   }
+}
+
+// Waiting art is drawn on first request, with the rest of its age, and only once.
+TEST(ContentTest, WaitingArtComesAnAgeAtATimeAndOnce) {
+  auto book = std::make_unique<content::SpriteBook>();
+  auto dot = [](content::Pen& p) { p.Rect({0, 0}, {4, 4}, Color::White(), std::nullopt); };
+  book->Add("always", {0, 0}, {4, 4}, dot);
+  book->ForAges(content::AgeBit(1));
+  book->Add("a1.x", {0, 0}, {4, 4}, dot);
+  book->Add("a1.y", {0, 0}, {4, 4}, dot);
+  book->Add("a1.broken", {0, 0}, {1e6f, 4}, dot);
+  book->ForAges(content::AgeBit(2));
+  book->Add("a2", {0, 0}, {4, 4}, dot);
+  Assets assets;
+  ContentTextures textures;
+  book->Publish(1, assets, textures, 0);
+  ASSERT_EQ(textures.size(), 1u);
+  content::ArtOnDemand art(std::move(book), 1, textures);
+  EXPECT_EQ(art.Image("always"), &textures.at("always"));
+  EXPECT_EQ(art.Image("nothing"), nullptr);
+  Log::ClearRecent();
+  ASSERT_NE(art.Image("a1.y"), nullptr);
+  EXPECT_EQ(textures.count("a1.x"), 1u) << "its age came with it";
+  EXPECT_EQ(textures.count("a2"), 0u);
+  EXPECT_EQ(art.Image("a1.broken"), nullptr);
+  EXPECT_FALSE(Log::Recent().empty()) << "the failure is told";
+  // Taken away once used: not drawn again.
+  textures.erase("a1.x");
+  EXPECT_EQ(art.Image("a1.x"), nullptr);
+  EXPECT_EQ(textures.count("a1.x"), 0u);
+  EXPECT_NE(art.Image("a2"), nullptr);
 }
 
 TEST(ContentTest, RefusesABadPixelScale) {

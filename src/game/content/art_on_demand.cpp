@@ -9,25 +9,28 @@ namespace gh::content {
 
 ArtOnDemand::ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale,
                          ContentTextures& textures)
-    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures) {}
+    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures) {
+  for (const auto& [key, image] : textures_)
+    if (book_->Has(key)) drawn_.insert(key);
+}
 
 const art::Image* ArtOnDemand::Image(const std::string& key) {
   if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
   const SpriteArt* art = book_->Find(key);
-  if (!art || failed_.count(key)) return nullptr;
-  std::vector<std::string> ids;
+  if (!art || drawn_.count(key) || failed_.count(key)) return nullptr;
+  std::vector<std::string> ids{key};
   for (std::string& id : book_->IdsOfAges(art->ages))
-    if (!textures_.count(id)) ids.push_back(std::move(id));
-  if (ids.empty()) ids.push_back(key);
+    if (id != key && !drawn_.count(id) && !failed_.count(id)) ids.push_back(std::move(id));
   try {
     book_->Draw(ids, pixelScale_, textures_);
+    drawn_.insert(ids.begin(), ids.end());
   } catch (const std::exception& e) {
     // One bad drawing spoils its batch: the others are drawn one by one.
     Log::Error(std::string("content: ") + e.what());
     for (const std::string& id : ids) {
-      if (textures_.count(id) || failed_.count(id)) continue;
       try {
         book_->Draw({id}, pixelScale_, textures_);
+        drawn_.insert(id);
       } catch (const std::exception&) {
         failed_.insert(id);
       }

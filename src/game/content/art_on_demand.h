@@ -18,14 +18,16 @@ class ArtOnDemand {
   // `textures` holds the images made so far and must outlive this.
   ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale, ContentTextures& textures);
 
-  // The image under `key`, made now if it waited; null when no picture has that key or its
-  // drawing fails (logged once).
+  // The image under `key`, made now if it waited; null when no picture has that key, its
+  // drawing fails (logged once), or it was made and has since been taken out of `textures`
+  // (once uploaded, say): a picture is drawn once.
   const art::Image* Image(const std::string& key);
 
  private:
   std::unique_ptr<const SpriteBook> book_;
   float pixelScale_;
   ContentTextures& textures_;
+  std::set<std::string> drawn_;  // made into `textures`, there still or not
   std::set<std::string> failed_;
 };
 
