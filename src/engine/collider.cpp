@@ -162,7 +162,7 @@ void Collider2D::Bind() {
     crowdShape_ = outline;
     rigidbody_->crowdCollider_ = this;
     ApplyCrowdMass();
-    ph.Changed();
+    ph.Changed(gameObject().layer());
     return;
   }
   // A fixture joining a crowd collider's body: that one takes a fixture too.
@@ -182,7 +182,7 @@ void Collider2D::Bind() {
   // carries the layer's number: circle queries test it without leaving the fixture.
   def.filter.categoryBits = uint16_t(gameObject().layer());
   fixture_ = FixtureHandle(body->CreateFixture(&def));
-  ph.Changed();
+  ph.Changed(gameObject().layer());
   if (crowd) crowd->Bind();
 }
 
@@ -192,7 +192,7 @@ void Collider2D::Unbind() {
     return;
   }
   Physics2D& ph = physics();
-  ph.Changed();
+  ph.Changed(gameObject().layer());
   ph.ForgetCrowdContacts(*this);
   if (crowd_) {
     // What Box2D does when a body loses its last fixture.
@@ -230,7 +230,7 @@ void Collider2D::WriteShape() {
     if (body->GetType() == b2_dynamicBody) body->ResetMassData();
   }
   RefreshPairs(*body);
-  physics().Changed();
+  physics().Changed(gameObject().layer());
 }
 
 CircleCollider2D::CircleCollider2D(float radius, Vec2 offset, bool isTrigger)

@@ -23,11 +23,12 @@ float QueryRadius(float radius) {
 }  // namespace
 
 LaneIndex::LaneIndex(const Physics2D& physics, uint32_t layerMask)
-    : physics_(physics), mask_(layerMask), builtAt_(physics.version() - 1) {}
+    : physics_(physics), mask_(layerMask), builtAt_(physics.version(layerMask) - 1) {}
 
 void LaneIndex::Refresh() {
-  if (builtAt_ == physics_.version()) return;
-  builtAt_ = physics_.version();
+  const uint64_t now = physics_.version(mask_);
+  if (builtAt_ == now) return;
+  builtAt_ = now;
   scratch_.clear();
   physics_.CollectOnLayers(mask_, scratch_);
   row_.clear();

@@ -3,7 +3,7 @@
 // query of Physics2D would lead to, visiting only the colliders near the centre instead of
 // every one in the circle's box.
 //
-// The row is rebuilt on the first search after the world changed (Physics2D::version()), so
+// The row is rebuilt on the first search after its layers changed (Physics2D::version()), so
 // about once per fixed step. It relies on what holds between steps: an object with a collider
 // moves only with its body, in the step, or right after it joined the world.
 #pragma once

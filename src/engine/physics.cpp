@@ -1,6 +1,7 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 
@@ -358,6 +359,21 @@ void Physics2D::FindCrowdContacts() {
   crowdTouching_ = std::move(touching);
 }
 
+void Physics2D::Changed(int layer) {
+  ++anyChange_;
+  if (IsLayer(layer))
+    ++layerChanges_[size_t(layer)];
+  else
+    ++allLayers_;
+}
+
+uint64_t Physics2D::version(uint32_t layerMask) const {
+  uint64_t v = allLayers_;
+  for (uint32_t bits = layerMask; bits; bits &= bits - 1)
+    v += layerChanges_[size_t(std::countr_zero(bits))];
+  return v;
+}
+
 LaneIndex& Physics2D::Lane(uint32_t layerMask) {
   for (auto& lane : lanes_)
     if (lane->layerMask() == layerMask) return *lane;
@@ -403,7 +419,7 @@ void Physics2D::RefilterLayer(int layer) {
 }
 
 void Physics2D::AddCollider(Collider2D& c) {
-  Changed();
+  Changed(c.gameObject().layer());
   c.registryIndex_ = colliders_.size();
   colliders_.push_back(&c);
 }
@@ -411,7 +427,7 @@ void Physics2D::AddCollider(Collider2D& c) {
 void Physics2D::RemoveCollider(Collider2D& c) {
   size_t i = c.registryIndex_;
   if (i >= colliders_.size() || colliders_[i] != &c) return;
-  Changed();
+  Changed(c.gameObject().layer());
   colliders_[i] = colliders_.back();
   colliders_[i]->registryIndex_ = i;
   colliders_.pop_back();

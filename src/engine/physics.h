@@ -76,7 +76,10 @@ class Physics2D {
   bool Overlaps(const Collider2D& collider, Vec2 centre, float radius) const;
   // Changes whenever a query could see something else: a step, a collider joining or leaving
   // the world, a changed layer or shape.
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return anyChange_; }
+  // The same for the queries of `layerMask` alone: a collider joining or leaving another layer
+  // leaves it as it was.
+  uint64_t version(uint32_t layerMask) const;
 
   // Colliders on the layer may stay out of the broad phase (see above). Two crowd colliders never
   // touch each other, so crowd layers must ignore each other and themselves. Applies to
@@ -100,7 +103,8 @@ class Physics2D {
 
   PhysicsWorld& world() { return *world_; }
   uint64_t NextColliderSerial() { return nextColliderSerial_++; }
-  void Changed() { ++version_; }
+  // Something of the colliders on `layer` changed; of all of them without one.
+  void Changed(int layer = -1);
   void AddCollider(Collider2D& c);
   void RemoveCollider(Collider2D& c);
   void AddBody(Rigidbody2D& rb);
@@ -130,7 +134,9 @@ class Physics2D {
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
   uint64_t nextColliderSerial_ = 1;
-  uint64_t version_ = 0;
+  uint64_t anyChange_ = 0;
+  uint64_t allLayers_ = 0;
+  std::array<uint64_t, 32> layerChanges_{};
   std::vector<std::unique_ptr<LaneIndex>> lanes_;
   uint32_t crowdLayers_ = 0;
   // Pairs of collider serials (crowd first) that touched at the last step.
