@@ -51,12 +51,12 @@ Rect HpNumberLayout::NumberBox(const TextMesh& text) {
 }
 
 Rect HpNumberLayout::BarBox(const HPBar& bar) {
-  std::vector<SpriteRenderer*> pieces;
-  if (const Transform* root = bar.hpBackgroundValue.get())
-    root->gameObject().GetComponentsInChildren<SpriteRenderer>(pieces, false);
+  const Transform* root = bar.hpBackgroundValue.get();
+  if (!root || !root->gameObject().activeInHierarchy()) return {};
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-  for (const SpriteRenderer* piece : pieces) {
-    if (!piece->sprite) continue;
+  // The pictures on show: those whose objects are active.
+  for (const SpriteRenderer* piece : bar.Pieces()) {
+    if (!piece->sprite || !piece->gameObject().activeInHierarchy()) continue;
     const Rect r = piece->sprite->LocalBounds();
     for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
       const Vec3 p = piece->transform().TransformPoint({corner.x, corner.y, 0});
