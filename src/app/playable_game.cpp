@@ -1,6 +1,7 @@
 #include "app/playable_game.h"
 
 #include "engine/game_object.h"
+#include "engine/preference_store.h"
 #include "game/configs/game_data.h"
 #include "game/content/content.h"
 #include "game/content/ui_art.h"
@@ -9,6 +10,23 @@
 #include "game/ui/loading_view.h"
 
 namespace gh {
+
+namespace {
+
+// The ages the saved progress plays, the player's and the enemy's, read as the data manager
+// will read them: art drawn for them is ready before the first frame.
+content::AgeMask AgesInPlay(const GameData& data, const PreferenceStore& prefs) {
+  const auto ages = int32_t(data.stageConfig.size());
+  content::AgeMask mask = 0;
+  for (const std::string* tag :
+       {&data.gameConfig.playerStageDataTag, &data.gameConfig.enemyStageDataTag}) {
+    const int32_t age = prefs.GetInt(*tag, 0);
+    mask |= content::AgeBit(age >= 0 && age < ages ? age : 0);
+  }
+  return mask;
+}
+
+}  // namespace
 
 PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_t seed,
                            Analytics* analytics, Attribution* attribution, float pixelScale,
@@ -29,7 +47,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
   services.localAdNetwork = &adNetwork_;
   services.clock = clock;
   services.online = online;
-  BuildContent(data, pixelScale, assets_, textures_);
+  art_ = BuildContentForAges(data, pixelScale, assets_, textures_, AgesInPlay(data, prefs));
   ui_art::BuildUiArt(pixelScale, assets_, textures_);
   IgnoreUnitContacts(data, scene_->physics());
   refs_ = BuildGameScene(*scene_, data, prefs, assets_, services);

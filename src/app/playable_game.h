@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/scene.h"
+#include "game/content/art_on_demand.h"
 #include "game/content/assets.h"
 #include "game/content/content_textures.h"
 #include "game/content/game_scene.h"
@@ -48,6 +50,9 @@ class PlayableGame {
   const ContentTextures& textures() const { return textures_; }
   // For a renderer that takes the images it has uploaded out of the game's keeping.
   ContentTextures& textures() { return textures_; }
+  // The image of a texture key, made on first request when its age was not in play at the
+  // start; null for a key no picture has. What a renderer's texture source hands out.
+  const art::Image* Texture(const std::string& key) { return art_->Image(key); }
   const Assets& assets() const { return assets_; }
   LocalAdNetwork& adNetwork() { return adNetwork_; }
 
@@ -57,6 +62,7 @@ class PlayableGame {
  private:
   Assets assets_;
   ContentTextures textures_;
+  std::unique_ptr<content::ArtOnDemand> art_;
   NoHaptics noHaptics_;
   BattleStats stats_;
   LocalAdNetwork adNetwork_;

@@ -128,8 +128,10 @@ int Run(int argc, char** argv) {
   bot.onBattleFrame = [&](double battleSeconds) {
     if (shot || battleSeconds + 1e-9 < options.screenshotAt) return;
     shot = true;
-    if (!sdl::SaveScreenshotPng(game.scene(), sdl::TexturesFromMap(game.textures()),
-                                options.screenshot, &shotError))
+    if (!sdl::SaveScreenshotPng(
+            game.scene(),
+            {.find = [&game](const std::string& key) { return game.Texture(key); }, .uploaded = {}},
+            options.screenshot, &shotError))
       shotError = shotError.empty() ? "could not write " + options.screenshot : shotError;
   };
   for (int i = 0; i < options.battles && !bot.timeUp(); ++i) {

@@ -31,9 +31,13 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   // The music began to play while the scene was built; from here on it is heard.
   w->game_->scene().SetAudioDevice(w->audio_.get());
   w->game_->Boot();
-  // The window's renderer keeps its textures for good: each image's pixels go once uploaded.
-  w->renderer_ = std::make_unique<sdl::SdlRenderer>(
-      w->video_->renderer(), sdl::TexturesTakenFromMap(w->game_->textures()));
+  // The window's renderer keeps its textures for good: each image's pixels go once uploaded, and
+  // the art of an age not in play is drawn when first asked for.
+  PlayableGame* game = w->game_.get();
+  sdl::TextureSource source{
+      .find = [game](const std::string& key) { return game->Texture(key); },
+      .uploaded = [game](const std::string& key) { game->textures().erase(key); }};
+  w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(), std::move(source));
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;
 }

@@ -40,6 +40,7 @@ Physics2D& Collider2D::physics() const {
 
 void Collider2D::SetIsTrigger(bool trigger) {
   isTrigger_ = trigger;
+  if (RebindIfCrowdChanged()) return;
   if (fixture_) fixture_->SetSensor(trigger);
 }
 
@@ -49,7 +50,7 @@ void Collider2D::SetOffset(Vec2 offset) {
 }
 
 void Collider2D::Reshape() {
-  if (fixture_) WriteShape();
+  if (isInWorld()) WriteShape();
 }
 
 void Collider2D::OnAttach() {
@@ -64,11 +65,60 @@ void Collider2D::OnActivation(bool activeNow) {
 }
 
 void Collider2D::OnLayerChanged() {
-  if (!fixture_) return;
-  b2Filter filter = fixture_->GetFilterData();
-  filter.categoryBits = uint16_t(gameObject().layer());
-  fixture_->SetFilterData(filter);  // refilters too
-  RefreshPairs(*fixture_->GetBody());
+  if (!isInWorld() || RebindIfCrowdChanged()) return;
+  if (fixture_) {
+    b2Filter filter = fixture_->GetFilterData();
+    filter.categoryBits = uint16_t(gameObject().layer());
+    fixture_->SetFilterData(filter);  // refilters too
+  }
+  RefreshPairs(*boundBody());
+  physics().Changed();
+}
+
+bool Collider2D::RebindIfCrowdChanged() {
+  if (!isInWorld()) return false;
+  b2Body* body = boundBody();
+  const bool others = fixture_ ? body->GetFixtureList() != fixture_.get() || fixture_->GetNext()
+                               : body->GetFixtureList() != nullptr;
+  const bool crowd = !others && QualifiesAsCrowd(OutlineIn(toBody_), body);
+  if (crowd == crowd_) return false;
+  Unbind();
+  Bind();
+  return true;
+}
+
+bool Collider2D::QualifiesAsCrowd(const ShapeOutline& outline, const b2Body* body) const {
+  return outline.circle && isTrigger_ && rigidbody_ && body->GetType() == b2_dynamicBody &&
+         physics().IsCrowdLayer(gameObject().layer()) &&
+         (!rigidbody_->crowdCollider_ || rigidbody_->crowdCollider_ == this);
+}
+
+void Collider2D::ApplyCrowdMass() {
+  b2Body* body = boundBody();
+  b2CircleShape circle;
+  circle.m_p.Set(crowdShape_.centre.x, crowdShape_.centre.y);
+  circle.m_radius = crowdShape_.radius;
+  b2MassData shape;
+  circle.ComputeMass(&shape, 1);
+  // The sums Box2D makes over a body's fixtures, for the one fixture this would be.
+  float mass = 0;
+  b2Vec2 centre = b2Vec2_zero;
+  float inertia = 0;
+  mass += shape.mass;
+  centre += shape.mass * shape.center;
+  inertia += shape.I;
+  if (mass > 0) centre *= 1.0f / mass;
+  b2MassData data;
+  data.mass = mass;
+  data.center = centre;
+  data.I = inertia;
+  body->SetMassData(&data);
+}
+
+b2Body* Collider2D::boundBody() const {
+  if (fixture_) return fixture_->GetBody();
+  if (crowd_ && rigidbody_) return rigidbody_->body_.get();
+  return nullptr;
 }
 
 void Collider2D::OnDetach() {
@@ -107,6 +157,17 @@ void Collider2D::Bind() {
   }
   toBody_ = RelativeTo(transform(), PoseOf(*body));
   ShapeOutline outline = OutlineIn(toBody_);
+  if (body->GetFixtureList() == nullptr && QualifiesAsCrowd(outline, body)) {
+    crowd_ = true;
+    crowdShape_ = outline;
+    rigidbody_->crowdCollider_ = this;
+    ApplyCrowdMass();
+    ph.Changed(gameObject().layer());
+    return;
+  }
+  // A fixture joining a crowd collider's body: that one takes a fixture too.
+  Collider2D* crowd = rigidbody_ ? rigidbody_->crowdCollider_ : nullptr;
+  if (crowd) crowd->Unbind();
   b2CircleShape circle;
   b2PolygonShape box;
   b2Shape& shape = outline.circle ? static_cast<b2Shape&>(circle) : box;
@@ -121,16 +182,36 @@ void Collider2D::Bind() {
   // carries the layer's number: circle queries test it without leaving the fixture.
   def.filter.categoryBits = uint16_t(gameObject().layer());
   fixture_ = FixtureHandle(body->CreateFixture(&def));
+  ph.Changed(gameObject().layer());
+  if (crowd) crowd->Bind();
 }
 
 void Collider2D::Unbind() {
+  if (!isInWorld()) {
+    Release();
+    return;
+  }
+  Physics2D& ph = physics();
+  ph.Changed(gameObject().layer());
+  ph.ForgetCrowdContacts(*this);
+  if (crowd_) {
+    // What Box2D does when a body loses its last fixture.
+    if (b2Body* body = boundBody()) body->ResetMassData();
+  }
+  Release();
+}
+
+void Collider2D::Release() {
+  if (crowd_ && rigidbody_ && rigidbody_->crowdCollider_ == this)
+    rigidbody_->crowdCollider_ = nullptr;
+  crowd_ = false;
   fixture_.reset();
   staticBody_.Reset();
   rigidbody_ = nullptr;
 }
 
 bool Collider2D::FollowTransform() {
-  Affine2 now = RelativeTo(transform(), PoseOf(*fixture_->GetBody()));
+  Affine2 now = RelativeTo(transform(), PoseOf(*boundBody()));
   if (now.NearlyEquals(toBody_, kPlacementTolerance)) return false;
   toBody_ = now;
   WriteShape();
@@ -139,10 +220,17 @@ bool Collider2D::FollowTransform() {
 
 void Collider2D::WriteShape() {
   // Changed in place, so contacts in progress carry on instead of beginning again.
-  WriteOutline(*fixture_->GetShape(), OutlineIn(toBody_));
-  b2Body* body = fixture_->GetBody();
-  if (body->GetType() == b2_dynamicBody) body->ResetMassData();
+  const ShapeOutline outline = OutlineIn(toBody_);
+  b2Body* body = boundBody();
+  if (crowd_) {
+    crowdShape_ = outline;  // a circle still: only circles are crowd colliders
+    ApplyCrowdMass();
+  } else {
+    WriteOutline(*fixture_->GetShape(), outline);
+    if (body->GetType() == b2_dynamicBody) body->ResetMassData();
+  }
   RefreshPairs(*body);
+  physics().Changed(gameObject().layer());
 }
 
 CircleCollider2D::CircleCollider2D(float radius, Vec2 offset, bool isTrigger)

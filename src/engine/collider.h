@@ -29,8 +29,10 @@ class Collider2D : public Component {
   // The body this collider moves with; null for a collider on its own static body or not
   // taking part (inactive).
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
-  // In the world now: on an active object, with its fixture.
-  bool isInWorld() const { return bool(fixture_); }
+  // In the world now: on an active object, with its fixture or as a crowd collider.
+  bool isInWorld() const { return fixture_ || crowd_; }
+  // Kept out of the broad phase on a crowd layer (Physics2D::SetCrowdLayer).
+  bool isCrowd() const { return crowd_; }
   // Creation order among colliders; queries return their results in this order.
   uint64_t serial() const { return serial_; }
 
@@ -53,6 +55,15 @@ class Collider2D : public Component {
   void Deactivate();
   void Bind();
   void Unbind();
+  // Lets go of the fixture and the own body without telling the world.
+  void Release();
+  // A trigger circle on a crowd layer, alone on a dynamic body.
+  bool QualifiesAsCrowd(const ShapeOutline& outline, const b2Body* body) const;
+  // Gives the body the mass its fixture would give it, as Box2D sums it.
+  void ApplyCrowdMass();
+  // Binds again when the crowd rule now decides otherwise; true if it did.
+  bool RebindIfCrowdChanged();
+  b2Body* boundBody() const;
   // Rebuilds the shape when the object moved relative to its body; true if it did.
   bool FollowTransform();
   void WriteShape();
@@ -66,6 +77,8 @@ class Collider2D : public Component {
   Rigidbody2D* rigidbody_ = nullptr;
   SyncedBody staticBody_;
   FixtureHandle fixture_;
+  bool crowd_ = false;
+  ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
 };
 

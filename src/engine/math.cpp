@@ -15,6 +15,13 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   return AxisAngle({0, 1, 0}, yDeg) * AxisAngle({1, 0, 0}, xDeg) * AxisAngle({0, 0, 1}, zDeg);
 }
 
+Quat Quat::AboutZ(float zDeg) {
+  // What AxisAngle makes of the z axis, turned by the identity the other two axes give.
+  const float half = zDeg * kPi / 360.0f;
+  const float s = std::sin(half);
+  return Identity() * Quat{0 * s, 0 * s, 1 * s, std::cos(half)};
+}
+
 Quat Quat::FromUp(Vec3 up) {
   Vec3 u = up.Normalized();
   if (u == Vec3{}) return Identity();

@@ -44,6 +44,8 @@ struct Quat {
   static constexpr Quat Identity() { return {}; }
   // Euler angles in degrees, applied z, then x, then y (the usual engine order).
   static Quat Euler(float xDeg, float yDeg, float zDeg);
+  // Euler(0, 0, zDeg), bit for bit, without working out the two turns of zero.
+  static Quat AboutZ(float zDeg);
   static Quat AxisAngle(Vec3 axis, float deg);
   // Rotation turning +y onto `up` about z (for sprites that point along their flight).
   static Quat FromUp(Vec3 up);

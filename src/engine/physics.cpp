@@ -1,9 +1,12 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <tuple>
 
 #include "engine/collider.h"
+#include "engine/lane_index.h"
 #include "engine/physics_world.h"
 #include "engine/ref.h"
 #include "engine/rigidbody.h"
@@ -24,14 +27,55 @@ bool BySerial(const Collider2D* p, const Collider2D* q) {
   return p->serial() < q->serial();
 }
 
+b2CircleShape CircleOf(const ShapeOutline& o) {
+  b2CircleShape circle;
+  circle.m_p.Set(o.centre.x, o.centre.y);
+  circle.m_radius = o.radius;
+  return circle;
+}
+
+// Whether the shape, at `xf`, overlaps the circle.
+bool ShapeOverlaps(const b2Shape* shape, const b2Transform& xf, const b2CircleShape& circle) {
+  // Units are circles: two circles need no distance algorithm.
+  if (shape->GetType() == b2Shape::e_circle) {
+    auto* other = static_cast<const b2CircleShape*>(shape);
+    float reach = circle.m_radius + other->m_radius;
+    return b2DistanceSquared(b2Mul(xf, other->m_p), circle.m_p) <= reach * reach;
+  }
+  b2Transform origin;
+  origin.SetIdentity();
+  return b2TestOverlap(&circle, 0, shape, 0, origin, xf);
+}
+
+bool ShapeOverlaps(const b2Fixture& fixture, const b2CircleShape& circle) {
+  return ShapeOverlaps(fixture.GetShape(), fixture.GetBody()->GetTransform(), circle);
+}
+
+// Whether two shapes touch as a Box2D trigger contact decides it: the polygon of a polygon and
+// circle pair goes first. The crowd's shape is a circle.
+bool Touching(const b2CircleShape& crowd, const b2Transform& crowdXf, const b2Shape& other,
+              const b2Transform& otherXf) {
+  if (other.GetType() == b2Shape::e_circle)
+    return b2TestOverlap(&crowd, 0, &other, 0, crowdXf, otherXf);
+  return b2TestOverlap(&other, 0, &crowd, 0, otherXf, crowdXf);
+}
+
+b2CircleShape QueryCircle(Vec2 centre, float radius) {
+  b2CircleShape circle;
+  circle.m_p.Set(centre.x, centre.y);
+  circle.m_radius = radius > 0 ? radius : 0;
+  return circle;
+}
+
+bool OnLayers(const b2Fixture& fixture, uint32_t mask) {
+  return mask >> fixture.GetFilterData().categoryBits & 1u;
+}
+
 // Exact circle overlap on top of the broad-phase box search.
 class CircleQuery : public b2QueryCallback {
  public:
-  CircleQuery(Vec2 centre, float radius, uint32_t mask) : mask_(mask) {
-    circle_.m_p.Set(centre.x, centre.y);
-    circle_.m_radius = radius;
-    origin_.SetIdentity();
-  }
+  CircleQuery(Vec2 centre, float radius, uint32_t mask)
+      : circle_(QueryCircle(centre, radius)), mask_(mask) {}
 
   b2AABB Box() const {
     b2AABB box;
@@ -41,30 +85,17 @@ class CircleQuery : public b2QueryCallback {
   }
 
   bool ReportFixture(b2Fixture* fixture) override {
-    if (!(mask_ >> fixture->GetFilterData().categoryBits & 1u)) return true;
+    if (!OnLayers(*fixture, mask_)) return true;
     Collider2D* c = ColliderOf(*fixture);
     if (!c) return true;
-    if (Overlaps(*fixture)) hits.push_back(c);
+    if (ShapeOverlaps(*fixture, circle_)) hits.push_back(c);
     return true;
   }
 
   std::vector<Collider2D*> hits;
 
  private:
-  bool Overlaps(b2Fixture& fixture) const {
-    const b2Transform& xf = fixture.GetBody()->GetTransform();
-    const b2Shape* shape = fixture.GetShape();
-    // Units are circles: two circles need no distance algorithm.
-    if (shape->GetType() == b2Shape::e_circle) {
-      auto* other = static_cast<const b2CircleShape*>(shape);
-      float reach = circle_.m_radius + other->m_radius;
-      return b2DistanceSquared(b2Mul(xf, other->m_p), circle_.m_p) <= reach * reach;
-    }
-    return b2TestOverlap(&circle_, 0, shape, 0, origin_, xf);
-  }
-
   b2CircleShape circle_;
-  b2Transform origin_;
   uint32_t mask_;
 };
 
@@ -124,7 +155,7 @@ Physics2D::~Physics2D() {
   // The scene releases its objects first; anything left lets go of its handles here, while
   // the world they point into still exists.
   for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
-    c->Unbind();
+    c->Release();
     c->active_ = false;
   }
   for (Rigidbody2D* rb : bodies_) rb->body_.Reset();
@@ -135,14 +166,17 @@ Physics2D::~Physics2D() {
 }
 
 void Physics2D::Step(float dt) {
+  Changed();
   PushTransforms();
   SyncColliders();
   BeginMoves(dt);
   began_.clear();
+  FindCrowdContacts();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FlushGraveyard();
   EndMoves();
   PullTransforms();
+  Changed();
   DispatchTriggers();
 }
 
@@ -219,17 +253,147 @@ void Physics2D::DispatchTriggers() {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
                                                      uint32_t layerMask) const {
-  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  CircleQuery query(centre, radius, layerMask);
   world_->QueryAABB(&query, query.Box());
+  if (crowdLayers_ & layerMask)
+    for (Collider2D* c : colliders_)
+      if (c->crowd_ && (layerMask >> c->gameObject().layer() & 1u) && Overlaps(*c, centre, radius))
+        query.hits.push_back(c);
   std::sort(query.hits.begin(), query.hits.end(), BySerial);
   return std::move(query.hits);
 }
 
 Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, uint32_t layerMask) const {
-  CircleQuery query(centre, radius > 0 ? radius : 0, layerMask);
+  if (crowdLayers_ & layerMask) {
+    std::vector<Collider2D*> all = OverlapCircleAll(centre, radius, layerMask);
+    return all.empty() ? nullptr : all.front();
+  }
+  CircleQuery query(centre, radius, layerMask);
   world_->QueryAABB(&query, query.Box());
   auto first = std::min_element(query.hits.begin(), query.hits.end(), BySerial);
   return first == query.hits.end() ? nullptr : *first;
+}
+
+bool Physics2D::Overlaps(const Collider2D& collider, Vec2 centre, float radius) const {
+  if (collider.crowd_) {
+    const b2CircleShape shape = CircleOf(collider.crowdShape_);
+    return ShapeOverlaps(&shape, collider.boundBody()->GetTransform(), QueryCircle(centre, radius));
+  }
+  const b2Fixture* fixture = collider.fixture_.get();
+  return fixture && ShapeOverlaps(*fixture, QueryCircle(centre, radius));
+}
+
+void Physics2D::SetCrowdLayer(int layer) {
+  if (IsLayer(layer)) crowdLayers_ |= 1u << layer;
+}
+
+bool Physics2D::IsCrowdLayer(int layer) const {
+  return IsLayer(layer) && (crowdLayers_ >> layer & 1u);
+}
+
+void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
+  const uint64_t serial = c.serial();
+  std::erase_if(crowdTouching_, [serial](const auto& pair) {
+    return pair.first == serial || pair.second == serial;
+  });
+}
+
+void Physics2D::FindCrowdContacts() {
+  if (!crowdLayers_) return;
+  struct Member {
+    float lowX, highX, lowY, highY;
+    Collider2D* collider;
+    b2CircleShape shape;
+    const b2Body* body;
+  };
+  std::vector<Member> crowd;
+  uint32_t touchedByCrowd = 0;  // the layers that touch some crowd layer
+  for (int layer = 0; layer < 32; ++layer)
+    if (crowdLayers_ >> layer & 1u) touchedByCrowd |= collides_[size_t(layer)];
+  float widest = 0;
+  for (Collider2D* c : colliders_) {
+    if (!c->crowd_) continue;
+    const b2Body* body = c->boundBody();
+    const b2CircleShape shape = CircleOf(c->crowdShape_);
+    b2AABB box;
+    shape.ComputeAABB(&box, body->GetTransform(), 0);
+    crowd.push_back(
+        {box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c, shape, body});
+    widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
+  }
+  if (crowd.empty()) {
+    crowdTouching_.clear();
+    return;
+  }
+  std::sort(crowd.begin(), crowd.end(),
+            [](const Member& p, const Member& q) { return p.lowX < q.lowX; });
+  std::vector<std::pair<uint64_t, uint64_t>> touching;
+  for (Collider2D* other : colliders_) {
+    const b2Fixture* fixture = other->fixture_.get();
+    if (!fixture) continue;
+    const int otherLayer = other->gameObject().layer();
+    if (!(touchedByCrowd >> otherLayer & 1u)) continue;
+    const b2Body* otherBody = fixture->GetBody();
+    const b2Transform& otherXf = otherBody->GetTransform();
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, otherXf, 0);
+    // The exact test also counts shapes a hair apart: the boxes are compared with room to spare.
+    const float margin =
+        1e-3f + 1e-5f * std::max(std::fabs(box.lowerBound.x), std::fabs(box.upperBound.x));
+    auto it = std::lower_bound(crowd.begin(), crowd.end(), box.lowerBound.x - widest - margin,
+                               [](const Member& m, float x) { return m.lowX < x; });
+    for (; it != crowd.end() && it->lowX <= box.upperBound.x + margin; ++it) {
+      const Member& m = *it;
+      if (m.highX < box.lowerBound.x - margin || m.lowY > box.upperBound.y + margin ||
+          m.highY < box.lowerBound.y - margin)
+        continue;
+      if (m.body == otherBody || !LayersCollide(m.collider->gameObject().layer(), otherLayer))
+        continue;
+      if (!Touching(m.shape, m.body->GetTransform(), *fixture->GetShape(), otherXf)) continue;
+      touching.emplace_back(m.collider->serial(), other->serial());
+      if (!std::binary_search(crowdTouching_.begin(), crowdTouching_.end(), touching.back()))
+        began_.push_back({m.collider, other});
+    }
+  }
+  std::sort(touching.begin(), touching.end());
+  crowdTouching_ = std::move(touching);
+}
+
+void Physics2D::Changed(int layer) {
+  ++anyChange_;
+  if (IsLayer(layer))
+    ++layerChanges_[size_t(layer)];
+  else
+    ++allLayers_;
+}
+
+uint64_t Physics2D::version(uint32_t layerMask) const {
+  uint64_t v = allLayers_;
+  for (uint32_t bits = layerMask; bits; bits &= bits - 1)
+    v += layerChanges_[size_t(std::countr_zero(bits))];
+  return v;
+}
+
+LaneIndex& Physics2D::Lane(uint32_t layerMask) {
+  for (auto& lane : lanes_)
+    if (lane->layerMask() == layerMask) return *lane;
+  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask));
+  return *lanes_.back();
+}
+
+void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const {
+  for (Collider2D* c : colliders_) {
+    b2AABB box;
+    if (c->crowd_) {
+      if (!(layerMask >> c->gameObject().layer() & 1u)) continue;
+      CircleOf(c->crowdShape_).ComputeAABB(&box, c->boundBody()->GetTransform(), 0);
+    } else {
+      const b2Fixture* fixture = c->fixture_.get();
+      if (!fixture || !OnLayers(*fixture, layerMask)) continue;
+      fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+    }
+    out.push_back({c, box.lowerBound.x, box.upperBound.x});
+  }
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -255,6 +419,7 @@ void Physics2D::RefilterLayer(int layer) {
 }
 
 void Physics2D::AddCollider(Collider2D& c) {
+  Changed(c.gameObject().layer());
   c.registryIndex_ = colliders_.size();
   colliders_.push_back(&c);
 }
@@ -262,6 +427,7 @@ void Physics2D::AddCollider(Collider2D& c) {
 void Physics2D::RemoveCollider(Collider2D& c) {
   size_t i = c.registryIndex_;
   if (i >= colliders_.size() || colliders_[i] != &c) return;
+  Changed(c.gameObject().layer());
   colliders_[i] = colliders_.back();
   colliders_[i]->registryIndex_ = i;
   colliders_.pop_back();

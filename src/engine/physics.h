@@ -11,12 +11,24 @@
 // trigger contact (projectiles, units) carries a dynamic Rigidbody2D; the world has no gravity.
 //
 // Queries see the world as the last step left it, plus colliders activated since.
+//
+// A crowd of hundreds of trigger circles would spend most of a step in Box2D's broad phase,
+// re-finding neighbours that never touch. A collider on a crowd layer (SetCrowdLayer) that is a
+// trigger circle and the only collider of its dynamic body therefore gets no fixture: its body
+// still moves in Box2D, with the mass the fixture would give it, while queries and trigger
+// contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
+// same callbacks as a fixture's would.
+//
+// A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
+// may instead collect the colliders once per version() and test them with Overlaps(): the same
+// answers, without walking the shared tree or copying a hit list each time.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -28,6 +40,13 @@ class GameObject;
 class Collider2D;
 class Rigidbody2D;
 class PhysicsWorld;
+class LaneIndex;
+
+// A collider and the x extent of its shape where the world has it now.
+struct ColliderExtent {
+  Collider2D* collider;
+  float lowX, highX;
+};
 
 class Physics2D {
  public:
@@ -47,6 +66,27 @@ class Physics2D {
   // The first collider OverlapCircleAll would return, or null.
   Collider2D* OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = 0xFFFFFFFFu) const;
 
+  // Appends every collider OverlapCircleAll(..., layerMask) would test, in no particular
+  // order. The pointers stay valid while version() stays the same.
+  void CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const;
+  // The scene's row for `layerMask`, made on first use, kept up to date by its searches.
+  LaneIndex& Lane(uint32_t layerMask);
+  // Whether the collider's shape overlaps the circle, exactly as OverlapCircleAll decides it.
+  // False for a collider not in the world.
+  bool Overlaps(const Collider2D& collider, Vec2 centre, float radius) const;
+  // Changes whenever a query could see something else: a step, a collider joining or leaving
+  // the world, a changed layer or shape.
+  uint64_t version() const { return anyChange_; }
+  // The same for the queries of `layerMask` alone: a collider joining or leaving another layer
+  // leaves it as it was.
+  uint64_t version(uint32_t layerMask) const;
+
+  // Colliders on the layer may stay out of the broad phase (see above). Two crowd colliders never
+  // touch each other, so crowd layers must ignore each other and themselves. Applies to
+  // colliders that join the world afterwards.
+  void SetCrowdLayer(int layer);
+  bool IsCrowdLayer(int layer) const;
+
   // Whether colliders on the two layers touch at all (contacts and triggers). All pairs do
   // unless told otherwise; a change applies to existing colliders at once.
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -63,6 +103,8 @@ class Physics2D {
 
   PhysicsWorld& world() { return *world_; }
   uint64_t NextColliderSerial() { return nextColliderSerial_++; }
+  // Something of the colliders on `layer` changed; of all of them without one.
+  void Changed(int layer = -1);
   void AddCollider(Collider2D& c);
   void RemoveCollider(Collider2D& c);
   void AddBody(Rigidbody2D& rb);
@@ -77,6 +119,10 @@ class Physics2D {
   void EndMoves();
   void PullTransforms();
   void DispatchTriggers();
+  // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
+  // look for the others: before it simulates.
+  void FindCrowdContacts();
+  void ForgetCrowdContacts(const Collider2D& c);
   void RefilterLayer(int layer);
 
   Scene& scene_;
@@ -88,6 +134,13 @@ class Physics2D {
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
   uint64_t nextColliderSerial_ = 1;
+  uint64_t anyChange_ = 0;
+  uint64_t allLayers_ = 0;
+  std::array<uint64_t, 32> layerChanges_{};
+  std::vector<std::unique_ptr<LaneIndex>> lanes_;
+  uint32_t crowdLayers_ = 0;
+  // Pairs of collider serials (crowd first) that touched at the last step.
+  std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
 };
 
 }  // namespace gh

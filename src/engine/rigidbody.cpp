@@ -24,11 +24,18 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   type_ = type;
   if (body_) body_.get()->SetType(ToBox2D(type));
+  KeepCrowdMass();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
   if (body_) body_.get()->SetFixedRotation(freeze);
+  KeepCrowdMass();
+}
+
+// Box2D recomputed the mass from the fixtures, which a crowd collider does not have.
+void Rigidbody2D::KeepCrowdMass() {
+  if (crowdCollider_ && !crowdCollider_->RebindIfCrowdChanged()) crowdCollider_->ApplyCrowdMass();
 }
 
 Vec2 Rigidbody2D::velocity() const {
@@ -87,6 +94,7 @@ void Rigidbody2D::ReleaseBody() {
   b2Vec2 v = body->GetLinearVelocity();
   velocity_ = {v.x, v.y};
   // A fixture never outlives its body: the colliders let go first.
+  if (crowdCollider_) crowdCollider_->Unbind();
   for (b2Fixture* f = body->GetFixtureList(); f;) {
     b2Fixture* next = f->GetNext();
     if (Collider2D* c = ColliderOf(*f)) c->Unbind();

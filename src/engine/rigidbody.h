@@ -13,6 +13,8 @@
 
 namespace gh {
 
+class Collider2D;
+
 enum class RigidbodyType2D {
   Dynamic,    // simulated; touches everything, including static and kinematic colliders
   Kinematic,  // moved only by its velocity or position; touches only dynamic bodies
@@ -47,6 +49,7 @@ class Rigidbody2D : public Component {
   void ReleaseBody();
   // Colliders below this object that were bound elsewhere join this body.
   void AdoptColliders();
+  void KeepCrowdMass();
 
   RigidbodyType2D type_;
   bool freezeRotation_ = true;
@@ -55,6 +58,7 @@ class Rigidbody2D : public Component {
   Vec2 velocityBeforeMove_;
   SyncedBody body_;
   size_t registryIndex_ = 0;
+  Collider2D* crowdCollider_ = nullptr;  // bound to this body without a fixture
 };
 
 }  // namespace gh

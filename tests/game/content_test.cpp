@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "content_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
+#include "engine/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "game/content/art_on_demand.h"
 #include "game/content/game_scene.h"
 #include "game/content/pen.h"
 #include "game/content/sprite_book.h"
@@ -268,6 +272,40 @@ TEST(ContentTest, PosesStrideStrikeAndComeBackToRest) {
       << "an attack ends where it began";
 }
 
+// Posing skips the joints a pose leaves where they are: after any run of poses, every joint is
+// bit for bit where one pose of a fresh unit puts it.
+TEST(ContentTest, APoseAfterOthersMatchesTheSamePoseFromRest) {
+  struct Step {
+    Animator::State state;
+    float time;
+  };
+  const std::vector<Step> run = {{Animator::State::kWalk, 0.25f},  {Animator::State::kWalk, 0.5f},
+                                 {Animator::State::kAttack, 0.3f}, {Animator::State::kAttack, 1},
+                                 {Animator::State::kIdle, 0.7f},   {Animator::State::kWalk, 0}};
+  auto bits = [](const Transform& t) {
+    const Vec3 p = t.localPosition();
+    const Quat q = t.localRotation();
+    return std::vector<uint32_t>{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                                 std::bit_cast<uint32_t>(p.z), std::bit_cast<uint32_t>(q.x),
+                                 std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                                 std::bit_cast<uint32_t>(q.w)};
+  };
+  for (const char* id : {"clubman", "slinger"}) {
+    const Prefab& prefab = *BuiltContent().assets.Template(Data().unitConfigs.at(id)->unitPrefab);
+    Scene scene;
+    UnitPose& posed = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+    for (size_t i = 0; i < run.size(); ++i) {
+      posed.Apply(run[i].state, run[i].time, double(i));
+      UnitPose& fresh = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+      fresh.Apply(run[i].state, run[i].time, double(i));
+      ASSERT_EQ(posed.joints.size(), fresh.joints.size());
+      for (size_t j = 0; j < posed.joints.size(); ++j)
+        EXPECT_EQ(bits(*posed.joints[j].transform), bits(*fresh.joints[j].transform))
+            << id << " step " << i << " joint " << j;
+    }
+  }
+}
+
 // ---- bases ----------------------------------------------------------------------------------
 
 TEST(ContentTest, BasesHitOnAChildOnABaseLayer) {
@@ -513,6 +551,75 @@ TEST(ContentTest, PixelScaleSharpensWithoutResizing) {
   EXPECT_FLOAT_EQ(b.width, a.width);
   EXPECT_FLOAT_EQ(b.x, -0.2f);
   EXPECT_FLOAT_EQ(b.y, 0) << "the pivot stays at the design origin";
+}
+
+// The art of ages not asked for waits; its sprites are there at once, sized as the images will be.
+TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
+  content::SpriteBook book;
+  auto rect = [](Vec2 size) {
+    return [size](content::Pen& p) { p.Rect({0, 0}, size, Color::White(), std::nullopt); };
+  };
+  book.Add("every", {0, 0}, {10, 10}, rect({10, 10}));
+  book.ForAges(content::AgeBit(1));
+  book.Add("first", {-3.3f, 0}, {20, 7.5f}, rect({20, 7}));
+  book.Add("shared", {0, 0}, {5, 5}, rect({5, 5}));
+  book.ForAges(content::AgeBit(2));
+  book.Add("shared", {0, 0}, {50, 50}, rect({50, 50}));  // the first drawing stays
+  book.Add("second", {0, 0}, {8, 8}, rect({8, 8}));
+  book.ForAges(content::kEveryAge);
+  book.Add("first", {0, 0}, {1, 1}, rect({1, 1}));  // now shown in every age
+  Assets assets, all;
+  ContentTextures now, everything;
+  book.Publish(1.5f, assets, now, content::AgeBit(2));
+  book.Publish(1.5f, all, everything);
+  std::set<std::string> made;
+  for (const auto& [id, image] : now) made.insert(id);
+  EXPECT_EQ(made, (std::set<std::string>{"every", "first", "second", "shared"}));
+  EXPECT_EQ(book.IdsOfAges(content::AgeBit(1)), (std::vector<std::string>{"shared"}));
+  ContentTextures later;
+  book.Draw({"shared", "unknown"}, 1.5f, later);
+  EXPECT_EQ(later.size(), 1u);
+  for (const auto& [id, image] : everything) {
+    const Sprite& sprite = *assets.SpriteFor(id);
+    const Sprite& reference = *all.SpriteFor(id);
+    EXPECT_EQ(sprite.LocalBounds().width, reference.LocalBounds().width) << id;
+    EXPECT_EQ(sprite.LocalBounds().x, reference.LocalBounds().x) << id;
+    EXPECT_EQ(sprite.LocalBounds().y, reference.LocalBounds().y) << id;
+    const art::Image& drawn = id == "shared" ? later.at(id) : now.at(id);
+    EXPECT_EQ(drawn.w, image.w) << id;
+    EXPECT_EQ(drawn.rgba, image.rgba) << id;
+  }
+}
+
+// Waiting art is drawn on first request, with the rest of its age, and only once.
+TEST(ContentTest, WaitingArtComesAnAgeAtATimeAndOnce) {
+  auto book = std::make_unique<content::SpriteBook>();
+  auto dot = [](content::Pen& p) { p.Rect({0, 0}, {4, 4}, Color::White(), std::nullopt); };
+  book->Add("always", {0, 0}, {4, 4}, dot);
+  book->ForAges(content::AgeBit(1));
+  book->Add("a1.x", {0, 0}, {4, 4}, dot);
+  book->Add("a1.y", {0, 0}, {4, 4}, dot);
+  book->Add("a1.broken", {0, 0}, {1e6f, 4}, dot);
+  book->ForAges(content::AgeBit(2));
+  book->Add("a2", {0, 0}, {4, 4}, dot);
+  Assets assets;
+  ContentTextures textures;
+  book->Publish(1, assets, textures, 0);
+  ASSERT_EQ(textures.size(), 1u);
+  content::ArtOnDemand art(std::move(book), 1, textures);
+  EXPECT_EQ(art.Image("always"), &textures.at("always"));
+  EXPECT_EQ(art.Image("nothing"), nullptr);
+  Log::ClearRecent();
+  ASSERT_NE(art.Image("a1.y"), nullptr);
+  EXPECT_EQ(textures.count("a1.x"), 1u) << "its age came with it";
+  EXPECT_EQ(textures.count("a2"), 0u);
+  EXPECT_EQ(art.Image("a1.broken"), nullptr);
+  EXPECT_FALSE(Log::Recent().empty()) << "the failure is told";
+  // Taken away once used: not drawn again.
+  textures.erase("a1.x");
+  EXPECT_EQ(art.Image("a1.x"), nullptr);
+  EXPECT_EQ(textures.count("a1.x"), 0u);
+  EXPECT_NE(art.Image("a2"), nullptr);
 }
 
 TEST(ContentTest, RefusesABadPixelScale) {

@@ -146,5 +146,41 @@ TEST_F(HpNumbersTest, UnitsApartAllShowTheirNumbers) {
   for (HPBar* bar : Bars()) EXPECT_TRUE(Drawn(*bar));
 }
 
+// Along a lane of clusters and gaps: a number is drawn exactly when it would cover no drawn
+// number and no other bar, wherever along the lane it stands.
+TEST_F(HpNumbersTest, ANumberGivesWayOnlyToWhatItWouldCover) {
+  StartBattle();
+  for (int i = 0; i < 40; ++i) gm().SpawnUnits(0);
+  int i = 0;
+  for (auto& u : refs.poolManager->warriorList) {
+    // Clusters of five, a tenth apart, the clusters 0.7 apart: some strips crowded, some not.
+    u->transform().SetPosition(
+        {-4 + float(i / 5) * 0.7f + float(i % 5) * 0.1f, -0.8f + float(i % 3) * 0.15f, 0});
+    u->Damage(1);
+    ++i;
+  }
+  Run(kFrame);
+  const std::vector<HPBar*> bars = Bars();
+  std::vector<Rect> drawn;
+  for (HPBar* bar : bars)
+    if (Drawn(*bar)) drawn.push_back(HpNumberLayout::NumberBox(*bar->hpTxt));
+  EXPECT_GT(drawn.size(), 3u);
+  EXPECT_LT(drawn.size(), bars.size());
+  for (HPBar* bar : bars) {
+    const Rect number = HpNumberLayout::NumberBox(*bar->hpTxt);
+    bool covers = false;
+    for (HPBar* other : bars)
+      covers = covers || (other != bar && Overlap(number, HpNumberLayout::BarBox(*other)));
+    int numbersCovered = 0;
+    for (const Rect& r : drawn) numbersCovered += Overlap(number, r);
+    if (Drawn(*bar)) {
+      EXPECT_FALSE(covers);
+      EXPECT_EQ(numbersCovered, 1) << "only itself";
+    } else {
+      EXPECT_TRUE(covers || numbersCovered > 0) << "a number left out for nothing";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gh::ui_test

@@ -299,13 +299,15 @@ void DrawShape(Canvas& canvas, const Shape& shape, float pixelScale) {
 
 }  // namespace
 
+int ImageSide(int designSide, float pixelScale) {
+  // The small allowance keeps 100 x 1.5 from becoming 151 through float rounding.
+  return std::max(int(std::ceil(float(designSide) * pixelScale - 1e-3f)), 1);
+}
+
 Image Rasterize(const ShapeSprite& sprite, float pixelScale) {
   if (std::string problem = Validate(sprite, pixelScale); !problem.empty())
     throw std::invalid_argument("shape sprite: " + problem);
-  // The small allowance keeps 100 x 1.5 from becoming 151 through float rounding.
-  int w = int(std::ceil(float(sprite.width) * pixelScale - 1e-3f));
-  int h = int(std::ceil(float(sprite.height) * pixelScale - 1e-3f));
-  Canvas canvas(std::max(w, 1), std::max(h, 1));
+  Canvas canvas(ImageSide(sprite.width, pixelScale), ImageSide(sprite.height, pixelScale));
   for (const Shape& shape : sprite.shapes) DrawShape(canvas, shape, pixelScale);
   return canvas.ToImage();
 }

@@ -11,5 +11,7 @@ namespace gh::art {
 // source-over in premultiplied floats and the result is stored with straight alpha.
 // Throws std::invalid_argument with Validate's message when the sprite cannot be drawn.
 Image Rasterize(const ShapeSprite& sprite, float pixelScale = 1.0f);
+// The side in pixels of the image Rasterize makes of a sprite side of `designSide`.
+int ImageSide(int designSide, float pixelScale);
 
 }  // namespace gh::art

@@ -83,9 +83,20 @@ struct Drawn {
   std::map<std::string, std::vector<MapPiece>> maps;
 };
 
+// The ages that field the unit, on either side; none: a unit of every age.
+AgeMask AgesOfUnit(const GameData& data, const UnitConfig* cfg) {
+  AgeMask ages = kEveryAge;
+  for (size_t a = 0; a < data.stageConfig.size(); ++a)
+    for (const auto* list : {&data.stageConfig[a].Units, &data.stageConfig[a].EnemyUnits})
+      for (const auto& u : *list)
+        if (u.get() == cfg) ages |= AgeBit(int(a));
+  return ages;
+}
+
 void DrawUnitsAndShots(const GameData& data, SpriteBook& book, Drawn& out) {
   for (const auto& [id, cfg] : data.unitConfigs) {
     if (!cfg) continue;
+    book.ForAges(AgesOfUnit(data, cfg.get()));
     UnitKind kind;
     kind.key = DrawingKey(id, *cfg);
     kind.age = int(StyleOfUnit(data, cfg.get()));
@@ -97,12 +108,14 @@ void DrawUnitsAndShots(const GameData& data, SpriteBook& book, Drawn& out) {
       out.projectiles[cfg->projectilePrefab] = {shot, DrawProjectile(shot, book)};
     }
   }
+  book.ForAges(kEveryAge);
 }
 
 void DrawAges(const GameData& data, SpriteBook& book, Drawn& out) {
   for (size_t a = 0; a < data.stageConfig.size(); ++a) {
     const StageConfig& age = data.stageConfig[a];
     const AgeStyle style = StyleOfAge(age, int(a));
+    book.ForAges(AgeBit(int(a)));
     if (!age.BasePrefab.empty() && !out.basePictures.count(age.BasePrefab)) {
       out.basePictures[age.BasePrefab] = DrawBase(style, false, book);
       out.baseIsEnemy[age.BasePrefab] = false;
@@ -124,6 +137,7 @@ void DrawAges(const GameData& data, SpriteBook& book, Drawn& out) {
         DrawPlaceholderIcon(icon, book);
     }
   }
+  book.ForAges(kEveryAge);
 }
 
 void DrawInterfacePictures(const GameData& data, SpriteBook& book) {
@@ -186,28 +200,49 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics) {
   for (int a : {warrior, enemy})
     for (int b : {warrior, enemy})
       if (a >= 0 && b >= 0) physics.IgnoreLayerCollision(a, b);
+  // Units that never touch each other can stay out of the broad phase.
+  for (int layer : {warrior, enemy}) physics.SetCrowdLayer(layer);
   if (shots >= 0) physics.IgnoreLayerCollision(shots, shots);
 }
 
-void BuildContent(const GameData& data, float pixelScale, Assets& assets,
-                  ContentTextures& textures) {
+namespace {
+
+void BuildContentWith(SpriteBook& book, const GameData& data, float pixelScale, Assets& assets,
+                      ContentTextures& textures, AgeMask ages) {
   if (!(pixelScale > 0) || !std::isfinite(pixelScale))
     throw std::runtime_error("content: the pixel scale must be a positive number");
 
-  SpriteBook book;
   DrawEffects(book);
   Drawn drawn;
   DrawUnitsAndShots(data, book, drawn);
   DrawAges(data, book, drawn);
   DrawInterfacePictures(data, book);
   try {
-    book.Publish(pixelScale * kCanvasPixelsPerDesignUnit, assets, textures);
+    book.Publish(pixelScale * kCanvasPixelsPerDesignUnit, assets, textures, ages);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("content: ") + e.what());
   }
 
   BuildTemplates(data, drawn, assets);
   BuildClips(data, assets);
+}
+
+}  // namespace
+
+void BuildContent(const GameData& data, float pixelScale, Assets& assets,
+                  ContentTextures& textures) {
+  SpriteBook book;
+  BuildContentWith(book, data, pixelScale, assets, textures, kAllAges);
+}
+
+std::unique_ptr<content::ArtOnDemand> BuildContentForAges(const GameData& data, float pixelScale,
+                                                          Assets& assets, ContentTextures& textures,
+                                                          content::AgeMask ages) {
+  // Drawings may point back into their book, so it stays where it is made.
+  auto book = std::make_unique<SpriteBook>();
+  BuildContentWith(*book, data, pixelScale, assets, textures, ages);
+  return std::make_unique<content::ArtOnDemand>(std::move(book),
+                                                pixelScale * kCanvasPixelsPerDesignUnit, textures);
 }
 
 }  // namespace gh

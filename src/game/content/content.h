@@ -4,7 +4,10 @@
 // once; the backend uploads the images under their sprites' texture names.
 #pragma once
 
+#include <memory>
+
 #include "engine/math.h"
+#include "game/content/art_on_demand.h"
 #include "game/content/content_textures.h"
 
 namespace gh {
@@ -46,5 +49,10 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics);
 // naming the asset if a picture or sound cannot be made.
 void BuildContent(const GameData& data, float pixelScale, Assets& assets,
                   ContentTextures& textures);
+// The same, but only the art every age shows and the art of the ages in `ages` go into
+// `textures` now; the returned source makes the rest on first request, into `textures` too.
+std::unique_ptr<content::ArtOnDemand> BuildContentForAges(const GameData& data, float pixelScale,
+                                                          Assets& assets, ContentTextures& textures,
+                                                          content::AgeMask ages);
 
 }  // namespace gh

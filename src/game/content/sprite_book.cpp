@@ -14,8 +14,14 @@
 namespace gh::content {
 
 void SpriteBook::Add(const std::string& id, Vec2 min, Vec2 max, DrawFn draw) {
-  if (id.empty() || Has(id)) return;
-  arts_.emplace(id, SpriteArt{min, max, std::move(draw)});
+  if (id.empty()) return;
+  if (auto it = arts_.find(id); it != arts_.end()) {
+    // Shown in every age once anything adds it for every age.
+    if (it->second.ages != kEveryAge)
+      it->second.ages = addingFor_ ? it->second.ages | addingFor_ : kEveryAge;
+    return;
+  }
+  arts_.emplace(id, SpriteArt{min, max, std::move(draw), addingFor_});
 }
 
 const SpriteArt* SpriteBook::Find(const std::string& id) const {
@@ -35,6 +41,13 @@ art::ShapeSprite Compose(const SpriteArt& art) {
 
 namespace {
 
+// The image Rasterize makes of Compose(art): known from the box alone, before any drawing.
+Vec2 ImageSize(const SpriteArt& art, float pixelScale) {
+  const int width = std::max(1, int(std::ceil(art.max.x - art.min.x)));
+  const int height = std::max(1, int(std::ceil(art.max.y - art.min.y)));
+  return {float(art::ImageSide(width, pixelScale)), float(art::ImageSide(height, pixelScale))};
+}
+
 struct Job {
   const std::string* id;
   const SpriteArt* art;
@@ -53,25 +66,37 @@ void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
 
 }  // namespace
 
-void SpriteBook::Publish(float pixelScale, Assets& assets, ContentTextures& textures) const {
+void SpriteBook::Publish(float pixelScale, Assets& assets, ContentTextures& textures,
+                         AgeMask ages) const {
   if (!(pixelScale > 0) || !std::isfinite(pixelScale))
     throw std::runtime_error("pixel scale must be a positive number");
-  std::vector<Job> jobs;
-  jobs.reserve(arts_.size());
-  for (const auto& [id, art] : arts_) jobs.push_back({&id, &art, {}});
-  RasteriseAll(jobs, pixelScale);
-
-  for (Job& job : jobs) {
-    const SpriteArt& art = *job.art;
-    const Vec2 size(float(job.image.w), float(job.image.h));
+  std::vector<std::string> now;
+  for (const auto& [id, art] : arts_) {
+    if (art.ages == kEveryAge || (art.ages & ages)) now.push_back(id);
+    const Vec2 size = ImageSize(art, pixelScale);
     // The pivot is the design origin, measured from the image's bottom-left corner.
-    Vec2 pivot(size.x > 0 ? -art.min.x * pixelScale / size.x : 0.5f,
-               size.y > 0 ? (size.y - art.max.y * pixelScale) / size.y : 0.5f);
-    auto sprite =
-        std::make_shared<Sprite>(Sprite::Whole(*job.id, *job.id, size, 100.0f * pixelScale, pivot));
-    assets.AddSprite(*job.id, std::move(sprite));
-    textures[*job.id] = std::move(job.image);
+    Vec2 pivot(-art.min.x * pixelScale / size.x, (size.y - art.max.y * pixelScale) / size.y);
+    assets.AddSprite(
+        id, std::make_shared<Sprite>(Sprite::Whole(id, id, size, 100.0f * pixelScale, pivot)));
   }
+  Draw(now, pixelScale, textures);
+}
+
+void SpriteBook::Draw(const std::vector<std::string>& ids, float pixelScale,
+                      ContentTextures& textures) const {
+  std::vector<Job> jobs;
+  jobs.reserve(ids.size());
+  for (const std::string& id : ids)
+    if (auto it = arts_.find(id); it != arts_.end()) jobs.push_back({&it->first, &it->second, {}});
+  RasteriseAll(jobs, pixelScale);
+  for (Job& job : jobs) textures[*job.id] = std::move(job.image);
+}
+
+std::vector<std::string> SpriteBook::IdsOfAges(AgeMask ages) const {
+  std::vector<std::string> ids;
+  for (const auto& [id, art] : arts_)
+    if (art.ages & ages) ids.push_back(id);
+  return ids;
 }
 
 }  // namespace gh::content

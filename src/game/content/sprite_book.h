@@ -1,11 +1,13 @@
 // Every procedural sprite of the game by id: how to draw it (in design units around its pivot)
-// until it is rasterised once at start-up into an image for the backend and a sprite for the
-// renderers.
+// until it is rasterised into an image for the backend, and the sprite the renderers take. A
+// drawing may belong to ages of the game, so that the art of the ages not in play can wait.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/art/shape_sprite.h"
 #include "game/content/content_textures.h"
@@ -19,27 +21,47 @@ namespace gh::content {
 
 using DrawFn = std::function<void(Pen&)>;
 
+// A bit per age index; no bit: art for every age.
+using AgeMask = uint32_t;
+inline constexpr AgeMask kEveryAge = 0;
+inline constexpr AgeMask kAllAges = ~AgeMask(0);
+inline constexpr AgeMask AgeBit(int age) {
+  return age >= 0 && age < 32 ? AgeMask(1) << age : 0;
+}
+
 // A drawing and the box it fills, in design units (100 per world unit, y up) around the pivot.
 struct SpriteArt {
   Vec2 min, max;
   DrawFn draw;
+  AgeMask ages = kEveryAge;  // the ages that show it
 };
 
 class SpriteBook {
  public:
   bool Has(const std::string& id) const { return arts_.count(id) > 0; }
-  // The first drawing under an id stays: several records may name one sprite.
+  // The first drawing under an id stays: several records may name one sprite. It belongs to the
+  // ages of every Add under its id, made while ForAges() said so.
   void Add(const std::string& id, Vec2 min, Vec2 max, DrawFn draw);
+  // The ages the drawings added from now on belong to (kEveryAge: to all).
+  void ForAges(AgeMask ages) { addingFor_ = ages; }
   const SpriteArt* Find(const std::string& id) const;
   size_t size() const { return arts_.size(); }
 
-  // Rasterises every sprite at `pixelScale` image pixels per design unit, spread over the
-  // machine's cores, then hands each image to `textures` and each sprite to `assets`, both under
-  // the sprite's id. Throws std::runtime_error naming the sprite if a drawing cannot be drawn.
-  void Publish(float pixelScale, Assets& assets, ContentTextures& textures) const;
+  // Hands every sprite to `assets` under its id, for images of `pixelScale` image pixels per
+  // design unit. Rasterises now, spread over the machine's cores, the drawings for every age and
+  // those of an age in `ages`, into `textures` under the same ids; the others wait for Draw().
+  // Throws std::runtime_error naming the sprite if a drawing cannot be drawn.
+  void Publish(float pixelScale, Assets& assets, ContentTextures& textures,
+               AgeMask ages = kAllAges) const;
+  // Rasterises the drawings under `ids` into `textures`, spread over the cores; throws as
+  // Publish does. Ids without a drawing are left out.
+  void Draw(const std::vector<std::string>& ids, float pixelScale, ContentTextures& textures) const;
+  // The ids of the drawings that belong to an age in `ages` (not those for every age).
+  std::vector<std::string> IdsOfAges(AgeMask ages) const;
 
  private:
   std::map<std::string, SpriteArt> arts_;
+  AgeMask addingFor_ = kEveryAge;
 };
 
 // The shapes of one drawing on a canvas that just holds its box, as the rasteriser takes them.

@@ -1,7 +1,9 @@
 #include "game/content/unit_pose.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/scene.h"
 
@@ -104,8 +106,14 @@ Pose Attack(AttackStyle style, float u, float strikeAt) {
   return p;
 }
 
-Quat AboutZ(float degrees) {
-  return Quat::Euler(0, 0, degrees);
+// Compared by their bits: a zero of the other sign would be a (harmless) change, and NaN is the
+// same NaN.
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool SameBits(Vec3 a, Vec3 b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 }  // namespace
@@ -167,8 +175,12 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
         deg += attack.weaponDeg;
         break;
     }
-    tr->SetLocalPosition(pos);
-    tr->SetLocalRotation(AboutZ(deg));
+    // A joint left as it was keeps its transform clean, and so do the parts below it.
+    if (!SameBits(tr->localPosition(), pos)) tr->SetLocalPosition(pos);
+    if (!SameBits(deg, j.appliedDegrees)) {
+      tr->SetLocalRotation(Quat::AboutZ(deg));
+      j.appliedDegrees = deg;
+    }
   }
 }
 

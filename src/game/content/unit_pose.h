@@ -4,6 +4,7 @@
 // fireTrigger, so the picture hits when the damage does.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "engine/math.h"
@@ -52,6 +53,8 @@ class UnitPose : public Behaviour {
     content::Motion motion = content::Motion::None;
     Vec3 restPosition;
     float restDegrees = 0;
+    // The turn last given to the transform; NaN until the first pose.
+    float appliedDegrees = NAN;
   };
 
   Ref<Animator> animator;
@@ -65,8 +68,8 @@ class UnitPose : public Behaviour {
 
   void Update() override;
 
-  // The pose at an animator state and time, applied to every joint; public so that tests and
-  // the art preview can pose a unit without running frames.
+  // The pose at an animator state and time, applied to the joints whose place or turn it
+  // changes; public so that tests and the art preview can pose a unit without running frames.
   void Apply(Animator::State state, float normalizedTime, double clock);
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -12,6 +13,16 @@ namespace gh {
 
 namespace {
 constexpr float kBarSeconds = 0.25f;  // each layer's move; the fore layer waits one move first
+}
+
+const std::vector<SpriteRenderer*>& HPBar::Pieces() const {
+  const Transform* root = hpBackgroundValue.get();
+  if (root != piecesOf_) {
+    pieces_.clear();
+    if (root) root->gameObject().GetComponentsInChildren<SpriteRenderer>(pieces_, true);
+    piecesOf_ = root;
+  }
+  return pieces_;
 }
 
 void HPBar::InitHPView(double hpValue) {

@@ -2,12 +2,15 @@
 // once, one 0.25 s late) and the number.
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/ref.h"
 
 namespace gh {
 
 class TextMesh;
+class SpriteRenderer;
 
 class HPBar : public Behaviour {
  public:
@@ -22,6 +25,14 @@ class HPBar : public Behaviour {
   void SetValue(float scaleValue);
   void SetValueProgress(float progress);
   void Show(bool isVisible);
+
+  // The pictures under hpBackgroundValue, active or not, found once: the bar's parts do not
+  // change after it is built.
+  const std::vector<SpriteRenderer*>& Pieces() const;
+
+ private:
+  mutable std::vector<SpriteRenderer*> pieces_;
+  mutable const Transform* piecesOf_ = nullptr;
 };
 
 }  // namespace gh

@@ -29,6 +29,10 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
+// World units of one strip of x: about a bar's width.
+constexpr float kStrip = 0.5f;
+constexpr int kMaxStrips = 4096;
+
 bool OnShow(const HPBar* bar) {
   const Transform* root = bar ? bar->hpBackgroundValue.get() : nullptr;
   return root && root->gameObject().activeInHierarchy();
@@ -47,12 +51,12 @@ Rect HpNumberLayout::NumberBox(const TextMesh& text) {
 }
 
 Rect HpNumberLayout::BarBox(const HPBar& bar) {
-  std::vector<SpriteRenderer*> pieces;
-  if (const Transform* root = bar.hpBackgroundValue.get())
-    root->gameObject().GetComponentsInChildren<SpriteRenderer>(pieces, false);
+  const Transform* root = bar.hpBackgroundValue.get();
+  if (!root || !root->gameObject().activeInHierarchy()) return {};
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
-  for (const SpriteRenderer* piece : pieces) {
-    if (!piece->sprite) continue;
+  // The pictures on show: those whose objects are active.
+  for (const SpriteRenderer* piece : bar.Pieces()) {
+    if (!piece->sprite || !piece->gameObject().activeInHierarchy()) continue;
     const Rect r = piece->sprite->LocalBounds();
     for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
       const Vec3 p = piece->transform().TransformPoint({corner.x, corner.y, 0});
@@ -70,18 +74,48 @@ void HpNumberLayout::Add(HPBar* bar, int rank) {
   bars_.push_back({bar, BarBox(*bar), rank});
 }
 
+// Strips hold the boxes whose x range reaches into them; a number meets the boxes of the strips
+// it spans. Boxes that would fill too many strips, or are not finite, go on a list every number
+// meets, so the answer is always that of testing every box.
+void HpNumberLayout::File(const Rect& box, const HPBar* bar) {
+  const auto index = uint32_t(boxes_.size());
+  boxes_.push_back({box, bar});
+  const float from = (box.xMin() - stripsFrom_) / kStrip, to = (box.xMax() - stripsFrom_) / kStrip;
+  if (!(from >= 0 && to >= from && to < float(kMaxStrips))) {
+    unfiled_.push_back(index);
+    return;
+  }
+  const auto last = size_t(to);
+  if (strips_.size() <= last) strips_.resize(last + 1);
+  for (size_t i = size_t(from); i <= last; ++i) strips_[i].push_back(index);
+}
+
 bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
-  for (const Rect& r : placed_)
-    if (Overlap(r, number)) return false;
-  for (const Entry& other : bars_)
-    if (other.bar != e.bar && other.box.width > 0 && Overlap(other.box, number)) return false;
+  auto hits = [&](uint32_t i) {
+    const Boxed& b = boxes_[i];
+    // A number is not kept off its own bar; a bar with no pictures covers nothing.
+    if (b.bar && (b.bar == e.bar || !(b.box.width > 0))) return false;
+    return Overlap(b.box, number);
+  };
+  for (uint32_t i : unfiled_)
+    if (hits(i)) return false;
+  const float from = (number.xMin() - stripsFrom_) / kStrip;
+  const float to = (number.xMax() - stripsFrom_) / kStrip;
+  if (!(from >= 0 && to >= from && to < float(kMaxStrips))) {
+    for (uint32_t i = 0; i < boxes_.size(); ++i)
+      if (hits(i)) return false;
+    return true;
+  }
+  for (size_t s = size_t(from), last = std::min(size_t(to), strips_.size() - 1);
+       s <= last && s < strips_.size(); ++s)
+    for (uint32_t i : strips_[s])
+      if (hits(i)) return false;
   return true;
 }
 
 void HpNumberLayout::Update() {
   if (!pool) return;
   bars_.clear();
-  placed_.clear();
   for (const auto& tower : pool->towerList)
     if (tower) Add(tower->hpBar.get(), 0);
   for (const auto* list : {&pool->warriorList, &pool->enemyList})
@@ -91,13 +125,23 @@ void HpNumberLayout::Update() {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.box.yMax() > b.box.yMax();
   });
+  boxes_.clear();
+  unfiled_.clear();
+  for (auto& strip : strips_) strip.clear();
+  // The strips start a little left of the leftmost bar, where the numbers start too.
+  stripsFrom_ = INFINITY;
+  for (const Entry& e : bars_)
+    if (e.box.width > 0) stripsFrom_ = std::min(stripsFrom_, e.box.xMin() - 4 * kStrip);
+  if (!std::isfinite(stripsFrom_)) stripsFrom_ = 0;
+  for (const Entry& e : bars_)
+    if (e.box.width > 0) File(e.box, e.bar);
   for (const Entry& e : bars_) {
     TextMesh* text = e.bar->hpTxt.get();
     if (!text) continue;
     const Rect number = NumberBox(*text);
     const bool free = Free(e, number);
     text->SetEnabled(free);
-    if (free) placed_.push_back(number);
+    if (free) File(number, nullptr);
   }
 }
 

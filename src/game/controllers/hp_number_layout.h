@@ -6,6 +6,7 @@
 // that could not be read, or would hide a bar, are left out.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
@@ -34,11 +35,20 @@ class HpNumberLayout : public Behaviour {
     Rect box;  // the bar's
     int rank;  // 0 a base, 1 a number drawn last frame, 2 any other
   };
+  // A box in the strips of x it spans, so that a number meets only the boxes near it.
+  struct Boxed {
+    Rect box;
+    const HPBar* bar;  // null for a number
+  };
   void Add(HPBar* bar, int rank);
+  void File(const Rect& box, const HPBar* bar);
   bool Free(const Entry& e, const Rect& number) const;
 
   std::vector<Entry> bars_;  // reused from frame to frame
-  std::vector<Rect> placed_;
+  std::vector<Boxed> boxes_;
+  std::vector<std::vector<uint32_t>> strips_;  // indices into boxes_, per strip of x
+  std::vector<uint32_t> unfiled_;              // boxes too odd for a strip, met by every number
+  float stripsFrom_ = 0;
 };
 
 }  // namespace gh

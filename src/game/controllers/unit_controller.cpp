@@ -98,7 +98,6 @@ void UnitController::InitUnit() {
   }
   aimOffset = {0, 0.5f, 0};
   moveVelocity = {moveSpeed, 0};
-  targetPositions = {};
   if (BodyComponent* body = bodyComponent.get()) body->InitColor(currentUnitType);
 }
 

@@ -49,7 +49,6 @@ class UnitController : public BaseController {
   std::shared_ptr<const UnitConfig> unitConfig;
   Ref<AudioSource> unitSfx;  // may be absent
   float attackTimer = 0;
-  std::vector<Vec3> targetPositions;
 
   // The caller sets currentUnitType to WARRIOR or ENEMY first.
   void InitUnit();
@@ -72,7 +71,6 @@ class UnitController : public BaseController {
   bool IsTrackBase();
   BaseController* LoadBase();
   BaseController* LoadTarget();
-  int FindNearestTarget(const std::vector<Vec3>& positions, Vec3 origin) const;
   bool DecissionAttackOrGo();
   void DirectToTarget();
   void MoveToTarget();
@@ -86,15 +84,11 @@ class UnitController : public BaseController {
   void PlayFromContainer(const std::vector<AudioClipRef>& clips);
 
   // Helpers of the operations above.
-  std::vector<Collider2D*> QueryTargets() const;
   Collider2D* QueryBase() const;
   void DropCoin(Vec3 position);
   void SetVelocity(Vec2 velocity);
   void SetWalk(bool walking);
   void TriggerAttack();
-
-  // How many of targetPositions are query hits (the base's position may follow them).
-  size_t targetHitCount_ = 0;
 };
 
 }  // namespace gh

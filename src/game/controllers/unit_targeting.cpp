@@ -1,8 +1,10 @@
 // The fighting half of a unit: noticing opposing units and the opposing base through circle
-// queries, choosing and keeping a target, closing in, and the delayed strike or shot.
+// searches of the lane, choosing and keeping a target, closing in, and the delayed strike or
+// shot.
 #include <cmath>
 
 #include "engine/collider.h"
+#include "engine/lane_index.h"
 #include "engine/log.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
@@ -33,23 +35,23 @@ bool IsBase(const BaseController& c) {
 
 }  // namespace
 
-std::vector<Collider2D*> UnitController::QueryTargets() const {
-  return scene().physics().OverlapCircleAll(transform().position().xy(), trackingDistance,
-                                            targetMask);
+// A circle of trackingDistance about the unit reaches the opposing units' colliders; of those,
+// the ones whose unit stands within trackingDistance count.
+bool UnitController::IsTrackTarget() {
+  const Vec3 here = transform().position();
+  return scene()
+      .physics()
+      .Lane(targetMask)
+      .AnyOverlappingWithin(here, trackingDistance, trackingDistance);
 }
 
 Collider2D* UnitController::QueryBase() const {
   const DataManager* dm = current::Data();
   if (!dm) return nullptr;
-  return scene().physics().OverlapCircle(transform().position().xy(), trackingDistance,
-                                         dm->gameConfig.baseMask);
-}
-
-bool UnitController::IsTrackTarget() {
-  const Vec3 here = transform().position();
-  for (Collider2D* hit : QueryTargets())
-    if (Vec3::Distance(PositionOf(*hit), here) <= trackingDistance) return true;
-  return false;
+  return scene()
+      .physics()
+      .Lane(dm->gameConfig.baseMask)
+      .FirstOverlapping(transform().position().xy(), trackingDistance);
 }
 
 bool UnitController::IsTrackBase() {
@@ -68,37 +70,16 @@ BaseController* UnitController::LoadBase() {
   return b && b->IsAlive() ? b : nullptr;
 }
 
+// The nearest of the colliders in reach (ties to the earlier-created) is the choice; a unit that
+// is dead, or stands beyond trackingDistance, is no target, whatever else is in reach.
 BaseController* UnitController::LoadTarget() {
-  const std::vector<Collider2D*> hits = QueryTargets();
-  if (hits.empty()) return nullptr;
-  targetPositions.clear();
-  for (Collider2D* hit : hits) targetPositions.push_back(PositionOf(*hit));
-  targetHitCount_ = targetPositions.size();
-  // The base takes part in the list but has no hit of its own, so it is never chosen.
-  if (IsTrackBase())
-    if (BaseController* base = LoadBase()) targetPositions.push_back(PositionOf(*base));
   const Vec3 here = transform().position();
-  const int i = FindNearestTarget(targetPositions, here);
-  BaseController* c = hits[size_t(i)]->gameObject().GetComponent<BaseController>();
+  Collider2D* hit = scene().physics().Lane(targetMask).NearestOverlapping(here, trackingDistance);
+  if (!hit) return nullptr;
+  BaseController* c = hit->gameObject().GetComponent<BaseController>();
   if (!c || !c->IsAlive()) return nullptr;
   if (Vec3::Distance(PositionOf(*c), here) > trackingDistance) return nullptr;
   return c;
-}
-
-// The nearest of the query's hits; the base's position after them is not a hit. Ties go to the
-// earlier hit.
-int UnitController::FindNearestTarget(const std::vector<Vec3>& positions, Vec3 origin) const {
-  const size_t hits = std::min(targetHitCount_, positions.size());
-  int best = 0;
-  float bestDistance = INFINITY;
-  for (size_t i = 0; i < hits; ++i) {
-    const float d = Vec3::Distance(positions[i], origin);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = int(i);
-    }
-  }
-  return best;
 }
 
 bool UnitController::DecissionAttackOrGo() {

@@ -1,0 +1,59 @@
+// The colliders of one layer mask in a row sorted by their objects' x, for the many circle
+// searches a crowd makes between two steps. Each search gives exactly what the same circle
+// query of Physics2D would lead to, visiting only the colliders near the centre instead of
+// every one in the circle's box.
+//
+// The row is rebuilt on the first search after its layers changed (Physics2D::version()), so
+// about once per fixed step. It relies on what holds between steps: an object with a collider
+// moves only with its body, in the step, or right after it joined the world.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/physics.h"
+
+namespace gh {
+
+class LaneIndex {
+ public:
+  LaneIndex(const Physics2D& physics, uint32_t layerMask);
+
+  uint32_t layerMask() const { return mask_; }
+  // Rebuilds the row if the world changed since the last search.
+  void Refresh();
+
+  // The circle of these two lies about `at` (its x and y); distances are measured from `at`.
+  // Of the colliders overlapping the circle, the one whose object is nearest to `at`
+  // (Vec3::Distance between object positions); among equals the earlier-created. Null if none.
+  Collider2D* NearestOverlapping(Vec3 at, float radius);
+  // Whether a collider overlapping the circle has its object within `distance` of `at`.
+  bool AnyOverlappingWithin(Vec3 at, float radius, float distance);
+  // The earliest-created collider overlapping the circle: what OverlapCircle returns.
+  Collider2D* FirstOverlapping(Vec2 centre, float radius);
+
+ private:
+  struct Entry {
+    float x;  // of the object, where it was when the row was built
+    float lowX, highX;
+    uint64_t serial;
+    Collider2D* collider;
+  };
+  // The colliders whose shape may reach the circle lie within this of its centre in x.
+  float Window(Vec2 centre, float radius) const;
+  bool Overlaps(const Entry& e, Vec2 centre, float radius, float margin) const;
+  // Visits the entries in the window by growing |x - centre.x|, both sides merged, until
+  // `visit` returns false or the next one lies farther than `*limit` (which `visit` may lower).
+  template <class Visit>
+  void ScanOutwards(Vec2 centre, float radius, float* limit, Visit visit) const;
+
+  const Physics2D& physics_;
+  uint32_t mask_;
+  uint64_t builtAt_;
+  std::vector<ColliderExtent> scratch_;
+  std::vector<Entry> row_;
+  float reach_ = 0;  // how far a shape extends from its object's x, at most
+};
+
+}  // namespace gh

@@ -1,0 +1,43 @@
+#include "game/content/art_on_demand.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace gh::content {
+
+ArtOnDemand::ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale,
+                         ContentTextures& textures)
+    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures) {
+  for (const auto& [key, image] : textures_)
+    if (book_->Has(key)) drawn_.insert(key);
+}
+
+const art::Image* ArtOnDemand::Image(const std::string& key) {
+  if (auto it = textures_.find(key); it != textures_.end()) return &it->second;
+  const SpriteArt* art = book_->Find(key);
+  if (!art || drawn_.count(key) || failed_.count(key)) return nullptr;
+  std::vector<std::string> ids{key};
+  for (std::string& id : book_->IdsOfAges(art->ages))
+    if (id != key && !drawn_.count(id) && !failed_.count(id)) ids.push_back(std::move(id));
+  try {
+    book_->Draw(ids, pixelScale_, textures_);
+    drawn_.insert(ids.begin(), ids.end());
+  } catch (const std::exception& e) {
+    // One bad drawing spoils its batch: the others are drawn one by one.
+    Log::Error(std::string("content: ") + e.what());
+    for (const std::string& id : ids) {
+      try {
+        book_->Draw({id}, pixelScale_, textures_);
+        drawn_.insert(id);
+      } catch (const std::exception&) {
+        failed_.insert(id);
+      }
+    }
+  }
+  auto it = textures_.find(key);
+  return it != textures_.end() ? &it->second : nullptr;
+}
+
+}  // namespace gh::content

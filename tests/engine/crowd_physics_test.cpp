@@ -1,0 +1,326 @@
+// Crowd layers and the lane index: a crowd collider out of the broad phase must move, be found
+// and report trigger contacts exactly as the same collider with a fixture; the lane index's
+// searches must choose what a circle query's hit list leads to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/collider.h"
+#include "engine/lane_index.h"
+#include "engine/random.h"
+#include "engine/rigidbody.h"
+#include "engine/scene.h"
+
+namespace gh {
+namespace {
+
+constexpr int kWarrior = 8, kEnemy = 9, kShot = 10, kBase = 11;
+
+struct StepLog : Behaviour {
+  StepLog(std::vector<std::string>& l, const int& s) : log(&l), step(&s) {}
+  std::vector<std::string>* log;
+  const int* step;
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log->push_back(std::to_string(*step) + ":" + gameObject().name() + ">" +
+                   other.gameObject().name());
+  }
+};
+
+struct MoveEachFrame : Behaviour {
+  explicit MoveEachFrame(Vec3 d) : delta(d) {}
+  Vec3 delta;
+  void Update() override { transform().Translate(delta); }
+};
+
+void UnitLayers(Scene& scene, bool crowd) {
+  for (int a : {kWarrior, kEnemy})
+    for (int b : {kWarrior, kEnemy}) scene.physics().IgnoreLayerCollision(a, b);
+  scene.physics().IgnoreLayerCollision(kShot, kShot);
+  if (crowd)
+    for (int layer : {kWarrior, kEnemy}) scene.physics().SetCrowdLayer(layer);
+}
+
+// A unit as the battle makes one: a dynamic body with a raised trigger circle.
+GameObject& Unit(Scene& scene, std::vector<std::string>& log, const int& step, std::string name,
+                 Vec2 at, Vec2 velocity, bool enemy) {
+  GameObject& o = scene.CreateObject(std::move(name));
+  o.SetLayer(kWarrior);
+  auto& body = o.AddComponent<Rigidbody2D>();
+  o.AddComponent<CircleCollider2D>(0.3f, Vec2{0.05f, 0.45f}, true);
+  o.AddComponent<StepLog>(log, step);
+  o.transform().SetPosition(at);
+  if (enemy) {
+    o.SetLayer(kEnemy);
+    o.transform().Rotate(Quat::Euler(0, 180, 0));
+  }
+  body.SetVelocity(velocity);
+  return o;
+}
+
+// What a battle does to its units and shots, step by step, with the trigger calls and every
+// unit's position in bits.
+struct Record {
+  std::vector<std::string> log;
+  std::vector<uint32_t> positions;
+  bool allCrowd = true;
+};
+
+Record PlayScene(bool crowd) {
+  Record r;
+  int step = 0;
+  Scene scene(5);
+  UnitLayers(scene, crowd);
+  GameObject& base = scene.CreateObject("base");
+  base.SetLayer(kBase);
+  base.transform().SetPosition({4, 0, 0});
+  base.AddComponent<BoxCollider2D>(Vec2{1, 3}, Vec2{0, 1}, true);
+  base.AddComponent<StepLog>(r.log, step);
+  std::vector<GameObject*> units;
+  Random random(11);
+  for (int i = 0; i < 24; ++i) {
+    const bool enemy = i % 2 == 1;
+    const Vec2 at{random.Range(-3.0f, 3.0f), random.Range(-0.4f, 0.1f)};
+    const Vec2 v{enemy ? -random.Range(0.2f, 1.5f) : random.Range(0.2f, 1.5f), 0};
+    units.push_back(&Unit(scene, r.log, step, "u" + std::to_string(i), at, v, enemy));
+  }
+  // Stands in the base, touching it, while it goes out and comes back.
+  GameObject& camper = Unit(scene, r.log, step, "camper", {4, 0}, {}, false);
+  for (step = 0; step < 240; ++step) {
+    if (step % 10 == 0) {  // a shot each way across the crowd
+      for (float dir : {1.0f, -1.0f}) {
+        GameObject& shot = scene.CreateObject("s" + std::to_string(step) + (dir > 0 ? "r" : "l"));
+        shot.SetLayer(kShot);
+        shot.transform().SetPosition({-5 * dir, 0.4f, 0});
+        shot.AddComponent<Rigidbody2D>();
+        shot.AddComponent<CircleCollider2D>(0.1f, Vec2{}, true);
+        shot.AddComponent<StepLog>(r.log, step);
+        shot.AddComponent<MoveEachFrame>(Vec3{0.13f * dir, 0, 0});
+        scene.Destroy(shot, 1.5f);
+      }
+    }
+    if (step == 50) scene.Destroy(*units[3]);
+    if (step == 70) {  // out and back between two steps: the contact begins again
+      camper.SetActive(false);
+      camper.SetActive(true);
+    }
+    if (step == 80) camper.SetActive(false);  // and after a step away
+    if (step == 81) camper.SetActive(true);
+    if (step == 90) units[6]->SetLayer(kWarrior);
+    if (step == 100) units[8]->GetComponent<Rigidbody2D>()->MovePosition({1, -0.2f});
+    if (step == 120) units[10]->GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+    scene.Frame(0.02f);
+    for (size_t i = 0; i < units.size(); ++i) {
+      if (i == 3) continue;
+      const Vec3 p = units[i]->transform().position();
+      r.positions.push_back(std::bit_cast<uint32_t>(p.x));
+      r.positions.push_back(std::bit_cast<uint32_t>(p.y));
+      if (auto* c = units[i]->GetComponent<CircleCollider2D>(); c && c->isInWorld())
+        r.allCrowd = r.allCrowd && c->isCrowd();
+    }
+    // Queries see the crowd as they see fixtures.
+    for (Collider2D* c : scene.physics().OverlapCircleAll({0, 0.3f}, 0.7f))
+      r.log.push_back(std::to_string(step) + ":query " + c->gameObject().name());
+  }
+  return r;
+}
+
+TEST(CrowdLayer, PlaysTheSameStepsAsFixturesDo) {
+  const Record withFixtures = PlayScene(false);
+  const Record asCrowd = PlayScene(true);
+  EXPECT_TRUE(asCrowd.allCrowd);
+  EXPECT_FALSE(withFixtures.allCrowd);
+  // Shots and the base met the units, more than once each.
+  size_t shotHits = 0, baseHits = 0;
+  for (const std::string& line : withFixtures.log) {
+    shotHits += line.find(">u") != std::string::npos && line.find(":s") != std::string::npos;
+    baseHits += line.find(":base>u") != std::string::npos;
+  }
+  EXPECT_GT(shotHits, 20u);
+  EXPECT_GT(baseHits, 3u);
+  for (const char* line : {"0:base>camper", "70:base>camper", "81:base>camper"})
+    EXPECT_EQ(std::count(withFixtures.log.begin(), withFixtures.log.end(), line), 1) << line;
+  EXPECT_EQ(asCrowd.log, withFixtures.log);
+  EXPECT_EQ(asCrowd.positions, withFixtures.positions);
+}
+
+TEST(CrowdLayer, OnlyLoneDynamicTriggerCirclesJoinTheCrowd) {
+  Scene scene;
+  UnitLayers(scene, true);
+  auto make = [&](const char* name, bool body, bool trigger) -> CircleCollider2D& {
+    GameObject& o = scene.CreateObject(name);
+    o.SetLayer(kWarrior);
+    if (body) o.AddComponent<Rigidbody2D>();
+    return o.AddComponent<CircleCollider2D>(0.3f, Vec2{}, trigger);
+  };
+  EXPECT_TRUE(make("unit", true, true).isCrowd());
+  EXPECT_FALSE(make("static", false, true).isCrowd());
+  EXPECT_FALSE(make("solid", true, false).isCrowd());
+  CircleCollider2D& first = make("pair", true, true);
+  EXPECT_TRUE(first.isCrowd());
+  // A second collider on the body: both take fixtures, and both are still found.
+  first.gameObject().AddComponent<CircleCollider2D>(0.2f, Vec2{}, true);
+  EXPECT_FALSE(first.isCrowd());
+  EXPECT_EQ(scene.physics().OverlapCircleAll({0, 0}, 0.1f).size(), 5u);
+  // Off a crowd layer and back.
+  CircleCollider2D& unit = *scene.Find("unit")->GetComponent<CircleCollider2D>();
+  unit.gameObject().SetLayer(kShot);
+  EXPECT_FALSE(unit.isCrowd());
+  unit.gameObject().SetLayer(kEnemy);
+  EXPECT_TRUE(unit.isCrowd());
+}
+
+// The lane index against the query it stands in for.
+class LaneIndexTest : public ::testing::Test {
+ protected:
+  LaneIndexTest() { UnitLayers(scene, true); }
+
+  // An enemy at `at` whose circle sits `offset` away from it.
+  GameObject& Enemy(const std::string& name, Vec2 at, Vec2 offset = {}, float radius = 0.25f) {
+    GameObject& o = scene.CreateObject(name);
+    o.SetLayer(kEnemy);
+    o.transform().SetPosition(at);
+    o.AddComponent<Rigidbody2D>();
+    o.AddComponent<CircleCollider2D>(radius, offset, true);
+    return o;
+  }
+  LaneIndex& Lane() { return scene.physics().Lane(1u << kEnemy); }
+  std::string NearestName(Vec3 at, float reach) {
+    Collider2D* c = Lane().NearestOverlapping(at, reach);
+    return c ? c->gameObject().name() : "";
+  }
+  // The choice made from the query's hit list: the first of the nearest, in creation order.
+  std::string ReferenceNearest(Vec3 at, float reach) {
+    const std::vector<Collider2D*> hits =
+        scene.physics().OverlapCircleAll(at.xy(), reach, 1u << kEnemy);
+    Collider2D* best = nullptr;
+    float bestDistance = INFINITY;
+    for (Collider2D* c : hits) {
+      const float d = Vec3::Distance(c->transform().position(), at);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = c;
+      }
+    }
+    return best ? best->gameObject().name() : "";
+  }
+
+  Scene scene;
+};
+
+struct NearestCase {
+  const char* name;
+  std::vector<std::pair<const char*, Vec2>> enemies;  // in creation order, circles on them
+  float reach;
+  const char* nearest;
+  bool withinReach;
+};
+
+class LaneIndexChoice : public LaneIndexTest, public ::testing::WithParamInterface<NearestCase> {};
+
+TEST_P(LaneIndexChoice, PicksAsTheQueryWould) {
+  const NearestCase& c = GetParam();
+  for (const auto& [name, at] : c.enemies) Enemy(name, at);
+  const Vec3 here{0, 0, 0};
+  EXPECT_EQ(NearestName(here, c.reach), c.nearest);
+  EXPECT_EQ(NearestName(here, c.reach), ReferenceNearest(here, c.reach));
+  EXPECT_EQ(Lane().AnyOverlappingWithin(here, c.reach, c.reach), c.withinReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lane, LaneIndexChoice,
+    ::testing::Values(
+        NearestCase{"NearestOfThree",
+                    {{"far", {0.8f, 0}}, {"near", {-0.3f, 0}}, {"mid", {0.5f, 0}}},
+                    1.0f,
+                    "near",
+                    true},
+        NearestCase{"TieGoesToTheEarlierOnTheRight",
+                    {{"right", {0.4f, 0}}, {"left", {-0.4f, 0}}},
+                    1.0f,
+                    "right",
+                    true},
+        NearestCase{"TieGoesToTheEarlierOnTheLeft",
+                    {{"left", {-0.4f, 0}}, {"right", {0.4f, 0}}},
+                    1.0f,
+                    "left",
+                    true},
+        NearestCase{"TieAcrossHeights",
+                    {{"low", {0.3f, -0.4f}}, {"high", {0.3f, 0.4f}}},
+                    1.0f,
+                    "low",
+                    true},
+        NearestCase{"ShapeInReachUnitBeyond", {{"edge", {1.1f, 0}}}, 1.0f, "edge", false},
+        NearestCase{"NothingInReach", {{"away", {2, 0}}}, 1.0f, "", false},
+        NearestCase{"ZeroReachStillTouchesAShapeOnThePoint", {{"on", {0.1f, 0}}}, 0, "on", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaneIndexTest, AShapeOffItsUnitCountsWhereTheShapeIs) {
+  // Near by position, but its circle is lifted out of reach; the farther one's is not.
+  Enemy("lifted", {0.2f, 0}, {0, 3});
+  Enemy("plain", {0.7f, 0});
+  EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), "plain");
+}
+
+TEST_F(LaneIndexTest, AgreesWithTheQueryOverACrowdWithTies) {
+  Random random(3);
+  for (int i = 0; i < 400; ++i)  // on a coarse grid, so that many distances tie
+    Enemy("e" + std::to_string(i),
+          {float(random.Range(-40, 40)) * 0.1f, float(random.Range(-3, 3)) * 0.1f},
+          {0, float(random.Range(0, 6)) * 0.1f}, 0.2f + float(random.Range(0, 3)) * 0.1f);
+  scene.Frame(0.02f);
+  for (int i = 0; i < 300; ++i) {
+    const Vec3 at{random.Range(-4.5f, 4.5f), random.Range(-0.5f, 0.5f), 0};
+    const float reach = random.Range(0.0f, 2.0f);
+    ASSERT_EQ(NearestName(at, reach), ReferenceNearest(at, reach)) << i;
+    bool within = false;
+    for (Collider2D* c : scene.physics().OverlapCircleAll(at.xy(), reach, 1u << kEnemy))
+      within = within || Vec3::Distance(c->transform().position(), at) <= reach;
+    ASSERT_EQ(Lane().AnyOverlappingWithin(at, reach, reach), within) << i;
+  }
+}
+
+TEST_F(LaneIndexTest, FirstOverlappingIsTheEarliestBaseInReach) {
+  auto box = [&](const char* name, float x) -> GameObject& {
+    GameObject& o = scene.CreateObject(name);
+    o.SetLayer(kBase);
+    o.transform().SetPosition({x, 0, 0});
+    o.AddComponent<BoxCollider2D>(Vec2{1, 2});
+    return o;
+  };
+  box("later", -1.0f);  // created first, so the earlier of the two
+  box("earlier", 1.2f);
+  LaneIndex& bases = scene.physics().Lane(1u << kBase);
+  struct Case {
+    Vec2 at;
+    float reach;
+    const char* first;
+  };
+  for (const Case& c : {Case{{0, 0}, 0.4f, ""}, Case{{0, 0}, 0.5f, "later"},
+                        Case{{0.3f, 0}, 0.45f, "earlier"}, Case{{0.1f, 0}, 1.0f, "later"},
+                        Case{{1.2f, 5}, 1.0f, ""}, Case{{1.2f, 1.5f}, 0.5f, "earlier"}}) {
+    Collider2D* hit = bases.FirstOverlapping(c.at, c.reach);
+    Collider2D* query = scene.physics().OverlapCircle(c.at, c.reach, 1u << kBase);
+    EXPECT_EQ(hit ? hit->gameObject().name() : "", c.first) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(hit, query);
+  }
+}
+
+TEST_F(LaneIndexTest, FollowsTheWorldFromStepToStep) {
+  GameObject& e = Enemy("walker", {3, 0});
+  e.GetComponent<Rigidbody2D>()->SetVelocity({-5, 0});
+  EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), "");
+  for (int i = 0; i < 25; ++i) scene.Frame(0.02f);  // 2.5 units on
+  EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), "walker");
+  Enemy("newcomer", {0.1f, 0});  // joins between steps: found at once
+  EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), "newcomer");
+  scene.Destroy(*scene.Find("newcomer"));
+  scene.Frame(0.02f);
+  EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), "walker");
+}
+
+}  // namespace
+}  // namespace gh
