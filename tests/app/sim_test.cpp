@@ -72,14 +72,20 @@ TEST(Sim, TheFixedRunPrintsThePinnedFiguresEveryTime) {
   EXPECT_EQ(figures[0], figures[1]);
 }
 
-TEST(Sim, TheTutorialPlayerReachesStepTwoAndIsPaidThroughTheRewardScreen) {
+// The tutorial's chain through the tab bar: a lost first battle opens the upgrade tab, its food
+// upgrade opens every tab, the battle tab ends the tutorial; only the reward screen pays coins.
+TEST(Sim, TheTutorialPlayerFollowsThePointersToTheLastStep) {
   fs::path dir = FreshDir("tutorial");
-  RunResult r = RunSim("--battles 3 --seed 1 --policy tutorial --data-dir " + dir.string());
+  RunResult r = RunSim("--battles 10 --seed 1 --policy tutorial --data-dir " + dir.string());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
-  EXPECT_EQ(j["battles"], 3);
-  EXPECT_EQ(j["tutorialStep"], 2);
-  EXPECT_GT(j["coinCache"].get<double>(), 0);  // only the reward screen credits coins
+  EXPECT_EQ(j["battles"], 10);
+  EXPECT_EQ(j["tutorialStep"], 5);
+  EXPECT_EQ(j["foodProduceStage"], 1);  // the pointer's one upgrade, nothing more
+  EXPECT_EQ(j["baseHPStage"], 0);
+  EXPECT_EQ(j["unlockedSlots"], 1);
+  EXPECT_EQ(j["cardsOwned"], 0);
+  EXPECT_GT(j["coinCache"].get<double>(), 0);
   fs::remove_all(dir);
 }
 
@@ -94,16 +100,18 @@ TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
   fs::remove_all(dir);
 }
 
-TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFiguresSaySo) {
+// The x2 and bonus-food ads, and the shop's free gems: more than a full counter's five free ads
+// were paid, so the counter ran down and came back on the simulated clock.
+TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFreeAdCounterRecovers) {
   fs::path dir = FreshDir("ads");
   RunResult r = RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
   EXPECT_GT(j["adsRewarded"].get<int>(), 0);
   EXPECT_GE(j["adsShown"].get<int>(), j["adsRewarded"].get<int>());
-  EXPECT_EQ(j["freeAdsNumber"], 5);
-  EXPECT_GE(j["gemsFromAds"].get<int>(), 0);
   EXPECT_EQ(j["gemsFromAds"].get<int>() % 10, 0);
+  EXPECT_GT(j["gemsFromAds"].get<int>(), 5 * 10);
+  EXPECT_LT(j["freeAdsNumber"].get<int>(), 5);
   fs::remove_all(dir);
 }
 
