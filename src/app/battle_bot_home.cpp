@@ -1,6 +1,7 @@
 // The bot between battles: the tutorial's pointers, then, for a steady player, the spending on
 // the tabs — all by taps on the screens, never by calling the progress store's operations.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/battle_bot.h"
@@ -31,6 +32,7 @@ constexpr double kScreenTimeLimit = 10;
 constexpr double kPopupSettle = 0.5;
 // More buys than any data file's prices allow between two battles: a key that never runs out.
 constexpr int kMaxBuysAtOnce = 1000;
+constexpr double kUpgradeShareOfEvolution = 0.1;
 
 Button* CellButton(const CardCollectionView& view, int32_t index) {
   CardView* cell = view.Cell(index);
@@ -123,7 +125,9 @@ bool BattleBot::Evolve() {
 }
 
 // The cheapest covered buy of the upgrade screen — a food or base level or a locked unit slot —
-// again and again until none is covered.
+// again and again until none is covered. The evolution starts the age over and takes every
+// level and slot with it, so no single buy may cost more than a share of its price: past that
+// the coins are saved for it.
 bool BattleBot::BuyUpgrades() {
   DataManager& dm = *refs_.dataManager;
   UpgradeView& view = *refs_.uiManager->upgradeView;
@@ -133,8 +137,10 @@ bool BattleBot::BuyUpgrades() {
   };
   auto cheapest = [&] {
     Offer best{std::numeric_limits<double>::infinity(), nullptr};
+    const double evolve = dm.EvolvePrice();
+    const double most = std::isfinite(evolve) ? evolve * kUpgradeShareOfEvolution : evolve;
     auto consider = [&](double price, Button* key) {
-      if (key && dm.CoinsCover(price) && price < best.price) best = {price, key};
+      if (key && dm.CoinsCover(price) && !(price > most) && price < best.price) best = {price, key};
     };
     consider(dm.GetFoodProductionUpgradePriceValue(), view.FoodProductionButton());
     consider(dm.GetBaseHealthUpgradePriceValue(), view.BaseHealthButton());
