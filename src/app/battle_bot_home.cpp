@@ -33,6 +33,7 @@ constexpr double kPopupSettle = 0.5;
 // More buys than any data file's prices allow between two battles: a key that never runs out.
 constexpr int kMaxBuysAtOnce = 1000;
 constexpr double kUpgradeShareOfEvolution = 0.1;
+constexpr double kPackShareOfShortfall = 0.1;
 
 Button* CellButton(const CardCollectionView& view, int32_t index) {
   CardView* cell = view.Cell(index);
@@ -223,8 +224,8 @@ bool BattleBot::LevelUpCards() {
   return true;
 }
 
-// The free gems while free ads are left (one ad a visit), and a pack when its coins are what the
-// evolution still lacks.
+// The free gems while free ads are left (one ad a visit), and, with the gems the cards left, a
+// coin pack once the evolution is near: when its coins make up a good share of what is lacking.
 bool BattleBot::UseShop() {
   DataManager& dm = *refs_.dataManager;
   UIManager& ui = *refs_.uiManager;
@@ -243,11 +244,22 @@ bool BattleBot::UseShop() {
     WatchAdAfterTap();
     if (!failure_.empty()) return false;
   }
-  if (dm.CoinsCover(evolve)) return true;
-  for (size_t i = 0; i < shop.packButtons.size() && i < shop.coinValue.size(); ++i) {
-    const int32_t price = ShopView::PackPrice(int32_t(i));
-    if (price == 0 || dm.gems < price || !dm.CoinsCover(evolve - shop.coinValue[i])) continue;
-    return Press(shop.packButtons[i].get());
+  // The dearest pack the gems pay first, again while one is worth it.
+  for (int n = 0; n < kMaxBuysAtOnce && !dm.CoinsCover(evolve); ++n) {
+    Button* best = nullptr;
+    for (size_t i = 0; i < shop.packButtons.size() && i < shop.coinValue.size(); ++i) {
+      const int32_t price = ShopView::PackPrice(int32_t(i));
+      const double lacking = evolve - dm.coinCache;
+      if (price > 0 && dm.gems >= price && shop.coinValue[i] >= lacking * kPackShareOfShortfall)
+        best = shop.packButtons[i].get();
+    }
+    if (!best) return true;
+    const int32_t before = dm.gems;
+    if (!Press(best)) return false;
+    if (dm.gems == before) {
+      failure_ = "a coin pack took no gems";
+      return false;
+    }
   }
   return true;
 }

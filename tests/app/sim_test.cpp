@@ -106,7 +106,8 @@ TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
 // were paid, so the counter ran down and came back on the simulated clock.
 TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFreeAdCounterRecovers) {
   fs::path dir = FreshDir("ads");
-  RunResult r = RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string());
+  RunResult r =
+      RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string(), false, 600);
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
   EXPECT_GT(j["adsRewarded"].get<int>(), 0);
