@@ -11,7 +11,7 @@
 // Between battles it spends through the tab bar (battle_bot_home.cpp): it evolves when the coins
 // cover the price, buys the cheapest covered upgrade or unit slot until none is covered, draws
 // cards with its gems and levels up the cards whose copies are full, takes the shop's free gems
-// while free ads are left and buys the pack that tops its coins up to the evolution.
+// while free ads are left and buys a coin pack once the evolution is near.
 #pragma once
 
 #include <cstdint>

@@ -33,7 +33,7 @@ constexpr double kPopupSettle = 0.5;
 // More buys than any data file's prices allow between two battles: a key that never runs out.
 constexpr int kMaxBuysAtOnce = 1000;
 constexpr double kUpgradeShareOfEvolution = 0.1;
-constexpr double kPackShareOfShortfall = 0.1;
+constexpr double kPackShareOfShortfall = 0.5;
 
 Button* CellButton(const CardCollectionView& view, int32_t index) {
   CardView* cell = view.Cell(index);
@@ -225,7 +225,7 @@ bool BattleBot::LevelUpCards() {
 }
 
 // The free gems while free ads are left (one ad a visit), and, with the gems the cards left, a
-// coin pack once the evolution is near: when its coins make up a good share of what is lacking.
+// coin pack once the evolution is near: when its coins make up half of what is lacking.
 bool BattleBot::UseShop() {
   DataManager& dm = *refs_.dataManager;
   UIManager& ui = *refs_.uiManager;
