@@ -25,8 +25,6 @@ namespace gh {
 namespace {
 // A battle that has not ended after this much play is a broken data file, not a long battle.
 constexpr double kBattleTimeLimit = 3600;
-// Screens fade in within a fraction of a second; a few seconds means a button never came.
-constexpr double kScreenTimeLimit = 10;
 constexpr double kReadingPause = 1.0;
 // Beyond the ad's own length: time for it to appear and for its close to be taken.
 constexpr double kAdSlack = 10;

@@ -62,6 +62,9 @@ class BattleBot {
   const std::string& failure() const { return failure_; }
 
  private:
+  // Screens fade in within a fraction of a second; a few seconds means a button never came.
+  static constexpr double kScreenTimeLimit = 10;
+
   void Step();
   // Taps `point` in the next frame.
   void Tap(Vec2 point);

@@ -27,7 +27,6 @@
 namespace gh {
 
 namespace {
-constexpr double kScreenTimeLimit = 10;
 // A popup bounces in; a player taps once it stands still.
 constexpr double kPopupSettle = 0.5;
 // More buys than any data file's prices allow between two battles: a key that never runs out.
