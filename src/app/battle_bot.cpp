@@ -6,6 +6,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/controllers/tower_controller.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
@@ -24,11 +25,19 @@ namespace gh {
 namespace {
 // A battle that has not ended after this much play is a broken data file, not a long battle.
 constexpr double kBattleTimeLimit = 3600;
-// Screens fade in within a fraction of a second; a few seconds means a button never came.
-constexpr double kScreenTimeLimit = 10;
 constexpr double kReadingPause = 1.0;
 // Beyond the ad's own length: time for it to appear and for its close to be taken.
 constexpr double kAdSlack = 10;
+
+// The player's base's share of its hit points now; 1 while no base stands.
+double OurBaseHpShare(const PoolManager& pool) {
+  for (const Ref<TowerController>& ref : pool.towerList) {
+    const TowerController* tower = ref.get();
+    if (tower && tower->currentTowerType == TowerController::TOWER_TYPE::WARRIOR && tower->Hp > 0)
+      return tower->currentHp / tower->Hp;
+  }
+  return 1;
+}
 }  // namespace
 
 BattleBot::BattleBot(Scene& scene, const GameSceneRefs& refs, std::string policy, int fps)
@@ -162,6 +171,23 @@ bool BattleBot::TakeReward() {
   return true;
 }
 
+void BattleBot::CountStreaks(bool won, bool baseUnharmed) {
+  lossStreak_ = won ? 0 : lossStreak_ + 1;
+  figures_.longestLossStreak = std::max(figures_.longestLossStreak, lossStreak_);
+  easyWinStreak_ = won && baseUnharmed ? easyWinStreak_ + 1 : 0;
+  const auto age = size_t(std::max(0, refs_.dataManager->playerStage));
+  if (figures_.longestEasyWinStreak.size() <= age) figures_.longestEasyWinStreak.resize(age + 1);
+  int64_t& longest = figures_.longestEasyWinStreak[age];
+  longest = std::max<int64_t>(longest, easyWinStreak_);
+}
+
+// Called after every change of age: the first time an age is reached is kept.
+void BattleBot::NoteAge() {
+  const auto age = size_t(std::max(0, refs_.dataManager->playerStage));
+  if (figures_.ageReachedAt.size() == age) figures_.ageReachedAt.push_back(figures_.battles);
+  easyWinStreak_ = 0;
+}
+
 bool BattleBot::PlayBattle() {
   GameManager& gm = *refs_.gameManager;
   UIManager& ui = *refs_.uiManager;
@@ -171,6 +197,10 @@ bool BattleBot::PlayBattle() {
   if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit, "the Battle button never came"))
     return false;
   CloseRatingPopup();
+  if (!PlayAtHome()) return false;
+  if (!RunUntil([&] { return Usable(battle); }, kScreenTimeLimit,
+                "the Battle button did not come back after the tabs"))
+    return false;
   ClaimMission();
   Step();
   Tap(ui::TapPoint(*battle));
@@ -180,6 +210,7 @@ bool BattleBot::PlayBattle() {
 
   battleStart_ = simSeconds_;
   bonusTried_ = false;
+  baseHpLeft_ = 1;
   const double start = simSeconds_;
   while (gm.currentGameState == State::IN_BATTLE) {
     if (timeUp()) return false;
@@ -190,10 +221,12 @@ bool BattleBot::PlayBattle() {
     SendUnits();
     ClaimMission();
     Step();
+    baseHpLeft_ = std::min(baseHpLeft_, OurBaseHpShare(*refs_.poolManager));
     TakeBonusFood();
     if (!failure_.empty()) return false;
   }
   ++figures_.battles;
+  CountStreaks(gm.currentGameState == State::WIN, baseHpLeft_ >= 1);
 
   // A battle with coins opens the reward screen a second after it ended; take the coins.
   if (gm.InBattleEnd()) {

@@ -2,15 +2,22 @@
 // button, the unit buttons it can afford, the reward screen's Close and the mission panel's claim
 // at their places on the canvas, and otherwise lets the game run.
 //
-// Policies: "tutorial" follows the tutorial's pointer — it only ever sends the first unit slot and
-// claims nothing; "steady" sends the dearest unit the food affords, claims every mission it has
-// completed, takes the bonus food once a battle and tries the reward screen's x2: each of these
-// shows a rewarded ad when one is ready, which it watches to the end and closes (and otherwise it
-// closes the no-ad notice and goes on).
+// Policies: "tutorial" follows the tutorial's pointers — in battle it only ever sends the first
+// unit slot and claims nothing; at home it taps the tab, the upgrade and the tab the pointers
+// show. "steady" follows the same pointers while the tutorial runs; in battle it sends the dearest
+// unit the food affords, claims every mission it has completed, takes the bonus food once a
+// battle and tries the reward screen's x2: each of these shows a rewarded ad when one is ready,
+// which it watches to the end and closes (and otherwise it closes the no-ad notice and goes on).
+// Between battles it spends through the tab bar (battle_bot_home.cpp): it evolves when the coins
+// cover the price, buys the cheapest covered upgrade or unit slot until none is covered, draws
+// cards with its gems and levels up the cards whose copies are full, takes the shop's free gems
+// while free ads are left and buys a coin pack once the evolution is near.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "game/content/game_scene.h"
@@ -19,11 +26,18 @@ namespace gh {
 
 class Scene;
 class Button;
+class BottomTabItem;
 
 struct BotFigures {
   int battles = 0;
   size_t maxAliveUnits = 0;
   int missionsClaimed = 0;
+  int evolutions = 0;
+  // Entry P: the battles played when age P was first reached (0: before the first battle).
+  std::vector<int64_t> ageReachedAt;
+  int longestLossStreak = 0;
+  // Entry P: the longest run of easy wins (the player's base unharmed) while in age P.
+  std::vector<int64_t> longestEasyWinStreak;
 };
 
 class BattleBot {
@@ -48,6 +62,9 @@ class BattleBot {
   const std::string& failure() const { return failure_; }
 
  private:
+  // Screens fade in within a fraction of a second; a few seconds means a button never came.
+  static constexpr double kScreenTimeLimit = 10;
+
   void Step();
   // Taps `point` in the next frame.
   void Tap(Vec2 point);
@@ -65,6 +82,22 @@ class BattleBot {
   // closes the no-ad notice (false).
   bool WatchAdAfterTap();
   bool TakeReward();
+  // After a battle's end: the loss and easy-win streaks.
+  void CountStreaks(bool won, bool baseUnharmed);
+  void NoteAge();
+
+  // Between battles (battle_bot_home.cpp); each returns false on a failure (failure_ set).
+  bool PlayAtHome();
+  bool FollowTutorial();
+  // Taps the tab once the bar takes switches; false when it is locked or the switch fails.
+  bool OpenTab(BottomTabItem* tab);
+  bool Evolve();
+  bool BuyUpgrades();
+  bool DrawCards();
+  bool LevelUpCards();
+  bool UseShop();
+  // Taps `button` when usable and runs the frame that takes the tap.
+  bool Press(Button* button);
 
   Scene& scene_;
   GameSceneRefs refs_;
@@ -73,6 +106,9 @@ class BattleBot {
   double simSeconds_ = 0;
   double battleStart_ = -1;  // while a battle (or its reward screen) runs
   bool bonusTried_ = false;
+  int lossStreak_ = 0;
+  int easyWinStreak_ = 0;
+  double baseHpLeft_ = 1;  // the player's base's share of hit points in the running battle
   double timeLimit_ = 0;
   BotFigures figures_;
   std::string failure_;

@@ -1,6 +1,7 @@
 // gravelhorn_sim: the game without a window, on a simulated clock, played by a bot. It prints one
 // JSON object of figures as its last line; with a fixed seed two runs print the same figures
 // (wall time aside).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +59,19 @@ EndState EndStateOf(PlayableGame& game, const AdFigures& ads, const PreferenceSt
   return e;
 }
 
+int64_t CardsOwned(const DataManager& dm) {
+  return std::count_if(dm.cardDataCollection.begin(), dm.cardDataCollection.end(),
+                       [](const CardDataItem& card) { return card.cardUnlock != 0; });
+}
+
+// The sum of the owned cards' levels (a card never owned is at level 0).
+int64_t CardLevels(const DataManager& dm) {
+  int64_t sum = 0;
+  for (const CardDataItem& card : dm.cardDataCollection)
+    if (card.cardUnlock != 0) sum += card.cardLevel;
+  return sum;
+}
+
 std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const DataManager& dm,
                         double simSeconds, double wallSeconds, const EndState& end) {
   return JsonLine()
@@ -75,6 +89,15 @@ std::string FiguresJson(const BotFigures& bot, const BattleStats& stats, const D
       .Number("coinCache", dm.coinCache)
       .Int("gems", dm.gems)
       .Int("tutorialStep", dm.tutorialStep)
+      .Int("foodProduceStage", dm.foodProduceStage)
+      .Int("baseHPStage", dm.baseHPStage)
+      .Int("unlockedSlots", int64_t(std::count(dm.unlockUnit.begin(), dm.unlockUnit.end(), 1)))
+      .Int("cardsOwned", CardsOwned(dm))
+      .Int("cardLevels", CardLevels(dm))
+      .Int("evolutions", bot.evolutions)
+      .IntList("ageReachedAt", bot.ageReachedAt)
+      .Int("longestLossStreak", bot.longestLossStreak)
+      .IntList("longestEasyWinStreak", bot.longestEasyWinStreak)
       .Int("adsShown", end.ads.shown)
       .Int("adsRewarded", end.ads.rewarded)
       .Int("freeAdsNumber", end.freeAds)

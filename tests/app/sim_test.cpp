@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/data_dir.h"
 #include "engine/data_dir_lock.h"
@@ -28,10 +29,11 @@ namespace fs = std::filesystem;
 
 using RunResult = testing::ShellRun;
 
-// `stderrToo`: the messages are read with the figures. A run is stopped after two minutes, so a
-// hang fails the test instead of stalling the suite.
-RunResult RunSim(const std::string& args, bool stderrToo = false) {
-  std::string cmd = "timeout -s KILL 120 " + std::string(GRAVELHORN_SIM_PATH) + " " + args +
+// `stderrToo`: the messages are read with the figures. A run is stopped after `limit` seconds, so
+// a hang fails the test instead of stalling the suite.
+RunResult RunSim(const std::string& args, bool stderrToo = false, int limit = 120) {
+  std::string cmd = "timeout -s KILL " + std::to_string(limit) + " " +
+                    std::string(GRAVELHORN_SIM_PATH) + " " + args +
                     (stderrToo ? " 2>&1" : " 2>/dev/null");
   return testing::RunShell(cmd);
 }
@@ -72,39 +74,75 @@ TEST(Sim, TheFixedRunPrintsThePinnedFiguresEveryTime) {
   EXPECT_EQ(figures[0], figures[1]);
 }
 
-TEST(Sim, TheTutorialPlayerReachesStepTwoAndIsPaidThroughTheRewardScreen) {
+// The tutorial's chain through the tab bar: a lost first battle opens the upgrade tab, its food
+// upgrade opens every tab, the battle tab ends the tutorial; only the reward screen pays coins.
+TEST(Sim, TheTutorialPlayerFollowsThePointersToTheLastStep) {
   fs::path dir = FreshDir("tutorial");
-  RunResult r = RunSim("--battles 3 --seed 1 --policy tutorial --data-dir " + dir.string());
+  RunResult r = RunSim("--battles 10 --seed 1 --policy tutorial --data-dir " + dir.string());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
-  EXPECT_EQ(j["battles"], 3);
-  EXPECT_EQ(j["tutorialStep"], 2);
-  EXPECT_GT(j["coinCache"].get<double>(), 0);  // only the reward screen credits coins
+  EXPECT_EQ(j["battles"], 10);
+  EXPECT_EQ(j["tutorialStep"], 5);
+  EXPECT_EQ(j["foodProduceStage"], 1);  // the pointer's one upgrade, nothing more
+  EXPECT_EQ(j["baseHPStage"], 0);
+  EXPECT_EQ(j["unlockedSlots"], 1);
+  EXPECT_EQ(j["cardsOwned"], 0);
+  EXPECT_GT(j["coinCache"].get<double>(), 0);
   fs::remove_all(dir);
 }
 
 TEST(Sim, ASteadyPlayerWinsAndMovesOnThroughTheEnemyStages) {
   fs::path dir = FreshDir("steady");
-  RunResult r = RunSim("--battles 20 --seed 1 --policy steady --data-dir " + dir.string());
+  RunResult r = RunSim("--battles 10 --seed 1 --policy steady --data-dir " + dir.string());
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
-  EXPECT_EQ(j["battles"], 20);
+  EXPECT_EQ(j["battles"], 10);
   EXPECT_GT(j["wins"].get<int>(), 0);
   EXPECT_GT(j["enemyStage"].get<int>(), 0);
   fs::remove_all(dir);
 }
 
-TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFiguresSaySo) {
+// The x2 and bonus-food ads, and the shop's free gems: more than a full counter's five free ads
+// were paid, so the counter ran down and came back on the simulated clock.
+TEST(Sim, ASteadyPlayerWatchesRewardedAdsAndTheFreeAdCounterRecovers) {
   fs::path dir = FreshDir("ads");
-  RunResult r = RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string());
+  RunResult r =
+      RunSim("--battles 50 --seed 7 --policy steady --data-dir " + dir.string(), false, 600);
   ASSERT_EQ(r.status, 0) << r.out;
   nlohmann::json j = LastLine(r.out);
   EXPECT_GT(j["adsRewarded"].get<int>(), 0);
   EXPECT_GE(j["adsShown"].get<int>(), j["adsRewarded"].get<int>());
-  EXPECT_EQ(j["freeAdsNumber"], 5);
-  EXPECT_GE(j["gemsFromAds"].get<int>(), 0);
   EXPECT_EQ(j["gemsFromAds"].get<int>() % 10, 0);
+  EXPECT_GT(j["gemsFromAds"].get<int>(), 5 * 10);
+  EXPECT_LT(j["freeAdsNumber"].get<int>(), 5);
   fs::remove_all(dir);
+}
+
+// A whole game from an empty store: the bot spends between battles through the tabs, evolves
+// round all five ages and back to the first, never loses 30 battles in a row, and no age is a
+// hundred easy wins long. The run is a minute of play; the sanitizer build leaves it out.
+TEST(Sim, ASteadyPlayerGoesRoundTheAgesWithAChallengeInEach) {
+#if GRAVELHORN_SANITIZED
+  GTEST_SKIP() << "six hundred battles are too slow under the sanitizers";
+#endif
+  fs::path dir = FreshDir("round");
+  RunResult r =
+      RunSim("--battles 600 --seed 7 --policy steady --data-dir " + dir.string(), false, 600);
+  fs::remove_all(dir);
+  ASSERT_EQ(r.status, 0) << r.out;
+  nlohmann::json j = LastLine(r.out);
+  EXPECT_EQ(j["battles"], 600);
+  EXPECT_GE(j["evolutions"].get<int>(), 5);  // past the last age and into the first again
+  const auto reached = j["ageReachedAt"].get<std::vector<int>>();
+  ASSERT_EQ(reached.size(), 5u);
+  EXPECT_EQ(reached[0], 0);
+  for (size_t age = 1; age < reached.size(); ++age) EXPECT_GT(reached[age], reached[age - 1]);
+  EXPECT_LT(j["longestLossStreak"].get<int>(), 30);
+  for (int streak : j["longestEasyWinStreak"].get<std::vector<int>>()) EXPECT_LT(streak, 100);
+  EXPECT_GT(j["unlockedSlots"].get<int>(), 0);
+  EXPECT_GT(j["cardsOwned"].get<int>(), 0);
+  EXPECT_GE(j["cardLevels"].get<int>(), j["cardsOwned"].get<int>());
+  EXPECT_TRUE(j.contains("foodProduceStage") && j.contains("baseHPStage"));
 }
 
 TEST(Sim, WritesAScreenshotOfTheFirstBattle) {

@@ -2,6 +2,8 @@
 // The sanitizer build runs this too, so a leak or a stray access anywhere in a battle shows here.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/battle_bot.h"
 #include "app/playable_game.h"
 #include "engine/log.h"
@@ -9,6 +11,9 @@
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/real_game_data.h"
+#include "game/ui/card_collection_view.h"
+#include "game/ui/card_open_list_view.h"
+#include "game/ui/ui_manager.h"
 
 namespace gh {
 namespace {
@@ -22,11 +27,22 @@ TEST(Soak, HundredBattlesLeaveTheSceneAsTheyFoundIt) {
   game.Boot();
   ASSERT_TRUE(game.FinishLoading(1.0f / 60));
   bot.Run(5);
-  const size_t baseline = game.LiveObjectsOutsidePool();
+  size_t baseline = game.LiveObjectsOutsidePool();
+  // The card grid and the draw's tiles are made once, the first time they show; from then on
+  // the count holds.
+  const UIManager& ui = *game.refs().uiManager;
+  auto madeOnce = [&] {
+    return std::pair(ui.cardCollectionView->isLoadCard, ui.cardOpenListView->isLoad);
+  };
+  auto made = madeOnce();
   Log::ClearRecent();
   for (int battle = 0; battle < 100; ++battle) {
     ASSERT_TRUE(bot.PlayBattle()) << "battle " << battle;
     bot.Run(5);  // explosions, splatters and shots end by themselves
+    if (madeOnce() != made) {
+      made = madeOnce();
+      baseline = game.LiveObjectsOutsidePool();
+    }
     ASSERT_EQ(game.LiveObjectsOutsidePool(), baseline) << "after battle " << battle;
     ASSERT_TRUE(game.refs().poolManager->warriorList.empty());
     ASSERT_TRUE(game.refs().poolManager->enemyList.empty());

@@ -10,6 +10,7 @@
 #include "game/card_screens_fixture.h"
 #include "game/enums/enum_names.h"
 #include "game/managers/data_manager.h"
+#include "game/ui/upgrade_view.h"
 
 namespace gh::ui_test {
 namespace {
@@ -124,6 +125,7 @@ TEST_F(CardDetailsTest, ALevelUpFromFullCopiesRedrawsThePopupTheCellAndThePowerP
   EXPECT_EQ(dm().unitHealthMulti, Definition(4).upgradeFactorDataList[2]);
   EXPECT_EQ(cards().healthValueTxt->text, FormatF(dm().unitHealthMulti, 2));
   EXPECT_EQ(cards().damageValueTxt->text, "1.00");
+  EXPECT_EQ(ui().upgradeView->healthValueTxt->text, FormatF(dm().unitHealthMulti, 2));
   EXPECT_TRUE(Shown(*details().canvasGroup)) << "the popup stays open";
 }
 

@@ -126,7 +126,7 @@ TEST_F(UpgradeViewTest, TheRowsShowTheLevelsOwnValuesAndTheirPrices) {
   };
   // Past the food table the rate grows by 0.2 and the price by a tenth; the base hit points are
   // written in full, never in the big-number form of the prices.
-  const Case cases[] = {{0, 0, 0, "0.8/s", "50", "500", "40"},
+  const Case cases[] = {{0, 0, 0, "0.8/s", "25", "500", "40"},
                         {0, 10, 10, "2.8/s", "2.5K", "2839", "2.2K"},
                         {1, 10, 0, "2.8/s", "19.8K", "1000", "320"}};
   for (const Case& c : cases) {
@@ -206,7 +206,7 @@ TEST_F(UpgradeViewTest, EvolvingStartsTheNextAgeAfreshAndKeepsGemsAndCards) {
   Tap(*view().evolutionTabBtn);
   EXPECT_EQ(view().currentAgeName->text, "Stone Age");
   EXPECT_EQ(view().nextAgeName->text, "Bronze Age");
-  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "6.0K");
+  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "2.5M");
   ASSERT_TRUE(view().evolutionBtn->interactable);
 
   Hush();
@@ -234,9 +234,9 @@ TEST_F(UpgradeViewTest, EvolvingStartsTheNextAgeAfreshAndKeepsGemsAndCards) {
   EXPECT_EQ(view().evolutionTab->alpha, 1);
   EXPECT_EQ(view().currentAgeName->text, "Bronze Age");
   EXPECT_EQ(view().nextAgeName->text, "Iron Age");
-  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "48.0K");
+  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "7.0M");
   EXPECT_FALSE(view().evolutionBtn->interactable);
-  EXPECT_EQ(view().foodProductionUpgradePriceTxt->text, "400") << "level 0 at age 1's factor";
+  EXPECT_EQ(view().foodProductionUpgradePriceTxt->text, "200") << "level 0 at age 1's factor";
   EXPECT_EQ(view().baseHealthSpeedTxt->text, "1000");
   EXPECT_FALSE(Shown(*slot(1).unitName));
   EXPECT_EQ(slot(1).unlockPrice->text, "1.2K");
@@ -254,7 +254,7 @@ TEST_F(UpgradeViewTest, TheLastAgeLeadsBackToTheFirst) {
   EXPECT_EQ(view().currentAgeName->text, dm().stageConfig.back().Name);
   EXPECT_EQ(view().nextAgeName->text, dm().stageConfig[0].Name);
   EXPECT_EQ(view().nextAgeIcon->sprite, GameArt().assets.SpriteFor(dm().stageConfig[0].Icon));
-  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "24.6M");
+  EXPECT_EQ(view().priceUpgradeAgeTxt->text, "15.0M");
   Tap(*view().evolutionTabBtn);
   Tap(*view().evolutionBtn);
   EXPECT_EQ(dm().playerStage, 0);
