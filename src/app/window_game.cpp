@@ -34,9 +34,9 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   // The window's renderer keeps its textures for good: each image's pixels go once uploaded, and
   // the art of an age not in play is drawn when first asked for.
   PlayableGame* game = w->game_.get();
-  sdl::TextureSource source{
-      .find = [game](const std::string& key) { return game->Texture(key); },
-      .uploaded = [game](const std::string& key) { game->textures().erase(key); }};
+  sdl::TextureSource source = sdl::TexturesTakenFromMap(game->textures());
+  // Found through the game, which draws waiting art on first request.
+  source.find = [game](const std::string& key) { return game->Texture(key); };
   w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(), std::move(source));
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;

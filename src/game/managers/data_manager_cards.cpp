@@ -1,6 +1,7 @@
 // Cards: first draws, duplicate copies, level-ups and the three multipliers they feed.
 #include "engine/preference_store.h"
 #include "game/configs/preference_keys.h"
+#include "game/managers/card_copies.h"
 #include "game/managers/data_manager.h"
 #include "game/managers/int32_wrap.h"
 
@@ -63,7 +64,7 @@ void DataManager::UpgradeCard(int cardIndex) {
 void DataManager::NextLevelCard(int cardIndex) {
   if (cardIndex < 0 || static_cast<size_t>(cardIndex) >= cardDataCollection.size()) return;
   CardDataItem& card = cardDataCollection[static_cast<size_t>(cardIndex)];
-  if (card.cardProgressValue != WrapAdd(card.cardLevel, 1)) return;  // not full: nothing changes
+  if (!CardIsFull(card)) return;  // nothing changes
   card.cardLevel = WrapAdd(card.cardLevel, 1);
   card.cardProgressValue = 0;
   WriteCard(cardIndex);

@@ -4,17 +4,12 @@
 #include "game/content/assets.h"
 #include "game/managers/current.h"
 #include "game/managers/data_manager.h"
-#include "game/managers/int32_wrap.h"
 
 namespace gh {
 
 const CardDataItem* CardAt(const DataManager& dm, int32_t index) {
   if (index < 0 || size_t(index) >= dm.cardDataCollection.size()) return nullptr;
   return &dm.cardDataCollection[size_t(index)];
-}
-
-int32_t CopiesNeeded(const CardDataItem& card) {
-  return WrapAdd(card.cardLevel, 1);
 }
 
 std::string CardLevelLine(const CardDataItem& card) {
@@ -27,10 +22,6 @@ std::string CardCopiesLine(const CardDataItem& card) {
 
 float CardCopiesFill(const CardDataItem& card) {
   return float(card.cardProgressValue) / float(CopiesNeeded(card));
-}
-
-bool CardIsFull(const CardDataItem& card) {
-  return card.cardProgressValue == CopiesNeeded(card);
 }
 
 std::shared_ptr<const Sprite> CardSprite(const CardDataItem& card) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/configs/card_data_item.h"
+#include "game/managers/card_copies.h"
 
 namespace gh {
 
@@ -16,14 +17,10 @@ struct Sprite;
 // The card at `index` of the progress store's list; null outside it.
 const CardDataItem* CardAt(const DataManager& dm, int32_t index);
 
-// The copies a card at its level needs: level + 1.
-int32_t CopiesNeeded(const CardDataItem& card);
 std::string CardLevelLine(const CardDataItem& card);
 std::string CardCopiesLine(const CardDataItem& card);
 // Copies over copies needed, in 32-bit floats (the image clamps it to 0..1).
 float CardCopiesFill(const CardDataItem& card);
-// Full: the copies reached what the level needs, so the card can be levelled up.
-bool CardIsFull(const CardDataItem& card);
 
 // The card's picture from the game's assets; null without them.
 std::shared_ptr<const Sprite> CardSprite(const CardDataItem& card);
