@@ -151,6 +151,11 @@ Tween& Tween::SetRelative(bool relative) {
   return *this;
 }
 
+Tween& Tween::SetKey(const void* key) {
+  key_ = key;
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
   onComplete_ = std::move(action);
   return *this;
@@ -197,6 +202,7 @@ Tweener::~Tweener() = default;
 
 Tween& Tweener::Add(std::unique_ptr<Tween> tween) {
   Tween& ref = *tween;
+  ref.serial_ = ++made_;
   (updating_ ? added_ : tweens_).push_back(std::move(tween));
   return ref;
 }
@@ -206,25 +212,51 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween& tween = *tweens_[i];
     if (tween.over_) continue;
+    const bool waited = !tween.begun_;
     const Tween::Step step = tween.Advance(dt);
-    if (step == Tween::Step::kRunning) continue;
+    if (step == Tween::Step::kRunning) {
+      if (waited && tween.begun_ && tween.key_) Supersede(tween);
+      continue;
+    }
     tween.over_ = true;
     // Moved out first: the completion may start tweens, destroy objects or clear the tweens.
     std::function<void()> action = std::exchange(tween.onComplete_, nullptr);
     if (step == Tween::Step::kCompleted && action) action();
   }
   updating_ = false;
-  auto over = [](const std::unique_ptr<Tween>& t) { return t->over_; };
+  auto over = [this](const std::unique_ptr<Tween>& t) {
+    if (!t->over_) return false;
+    if (t->key_) {
+      auto it = lastBegun_.find(t->key_);
+      if (it != lastBegun_.end() && it->second == t.get()) lastBegun_.erase(it);
+    }
+    return true;
+  };
   std::erase_if(tweens_, over);
   std::erase_if(added_, over);
   for (auto& t : added_) tweens_.push_back(std::move(t));
   added_.clear();
 }
 
+// The earlier tween has already written this frame, before `later`; from now on `later` writes
+// after it in every frame and runs at least as long (its elapsed time trails, and the sums of the
+// same steps keep that order), so every later write of the earlier one is overwritten.
+void Tweener::Supersede(Tween& later) {
+  Tween*& last = lastBegun_[later.key_];
+  Tween* earlier = std::exchange(last, &later);
+  if (!earlier || earlier->over_ || !earlier->begun_ || earlier->serial_ > later.serial_) return;
+  if (earlier->onComplete_ || earlier->loops_ <= 0 || later.loops_ <= 0) return;
+  if (!(later.elapsed_ <= earlier->elapsed_)) return;
+  if (!(double(later.duration_) * later.loops_ >= double(earlier->duration_) * earlier->loops_))
+    return;
+  earlier->over_ = true;
+}
+
 void Tweener::Clear() {
   if (!updating_) {
     tweens_.clear();
     added_.clear();
+    lastBegun_.clear();
     return;
   }
   // Released once Update has finished walking them.

@@ -9,7 +9,10 @@
 //   the game time of that frame. A tween made in a completion therefore moves from the next frame.
 // - It runs on scaled game time (time scale 0 freezes it), also on inactive objects.
 // - Nothing cancels a tween. Tweens on one target all run, in the order they were made, so the
-//   one that ends last decides the final value.
+//   one that ends last decides the final value. A tween given a key (SetKey) lets go of an
+//   earlier one of the same key once it begins, when every write of the earlier one from then on
+//   would be overwritten by its own in the same frame: the earlier one has begun, has no
+//   completion and ends no later. What the values show stays the same; only the work goes.
 // - It ends silently, without its completion, once its target object is destroyed.
 // - When it completes it sets exactly its end value, then calls its completion once.
 #pragma once
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ease.h"
@@ -50,6 +54,9 @@ class Tween {
   // The goal is an offset from the start value instead of a value.
   Tween& SetRelative(bool relative = true);
   Tween& OnComplete(std::function<void()> action);
+  // The value this tween writes (a transform's x-scale, say): tweens of one key write one value,
+  // and nothing else reads it between them.
+  Tween& SetKey(const void* key);
 
  protected:
   Tween(GameObject& target, float duration);
@@ -78,6 +85,8 @@ class Tween {
   LoopType loopType_ = LoopType::kRestart;
   bool relative_ = false;
   std::function<void()> onComplete_;
+  const void* key_ = nullptr;
+  uint64_t serial_ = 0;  // the order in which the tweens were made
 
   bool begun_ = false;
   bool over_ = false;
@@ -119,10 +128,15 @@ class Tweener {
 
  private:
   Tween& Add(std::unique_ptr<Tween> tween);
+  // `later` has just begun: lets go of the earlier tween of its key if that one can only be
+  // overwritten from now on.
+  void Supersede(Tween& later);
 
   std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were made
   std::vector<std::unique_ptr<Tween>> added_;   // made while Update walks tweens_
   bool updating_ = false;
+  uint64_t made_ = 0;
+  std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
 };
 
 }  // namespace gh

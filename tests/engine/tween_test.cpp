@@ -373,6 +373,62 @@ TEST_F(TweenTest, BothTweensOnATargetRunAndTheLaterOneDecides) {
   EXPECT_EQ(done, (std::vector<std::string>{"hide", "show"}));
 }
 
+// Bar layers are tweened again on every hit. A keyed tween lets go of an earlier one of its key
+// only where the earlier one's writes would all be overwritten: the x-scale seen after every
+// frame is that of the same tweens without keys, while the number of running tweens drops only
+// in the cases that allow it.
+TEST_F(TweenTest, KeyedTweenLetsGoOfAnEarlierOneOnlyWhereItCouldNoLongerShow) {
+  struct Case {
+    const char* name;
+    float firstSeconds, secondSeconds, firstDelay, secondDelay;
+    int firstLoops;
+    bool firstCompletes;
+    bool letGo;  // the first is gone once the second has begun
+  } cases[] = {
+      {"same length, later start", 1, 1, 0, 0, 1, false, true},
+      {"longer later one", 1, 2, 0, 0, 1, false, true},
+      {"both delayed alike", 1, 1, 0.25f, 0.25f, 1, false, true},
+      {"later one ends first", 2, 0.5f, 0, 0, 1, false, false},
+      {"earlier one has a completion", 1, 1, 0, 0, 1, true, false},
+      {"earlier one loops for ever", 1, 1, 0, 0, -1, false, false},
+      // Begun first though made later: it writes after the earlier-made one every frame, so
+      // that one, beginning after it, may not let it go.
+      {"later one begins first", 1, 1, 0.5f, 0, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<float> seen[2];
+    size_t runningAfterSecondBegins[2] = {};
+    int completions[2] = {};
+    for (int keyed = 0; keyed < 2; ++keyed) {
+      Scene s;
+      GameObject& bar = s.CreateObject("bar");
+      Transform& t = bar.transform();
+      const void* key = keyed ? &t : nullptr;
+      Tween& first = s.tweens().ScaleX(t, 0.2f, c.firstSeconds).SetEase(Ease::kLinear);
+      first.SetDelay(c.firstDelay).SetLoops(c.firstLoops).SetKey(key);
+      if (c.firstCompletes) first.OnComplete([&completions, keyed] { ++completions[keyed]; });
+      s.Frame(0.125f);
+      s.Frame(0.125f);
+      s.tweens()
+          .ScaleX(t, 0.6f, c.secondSeconds)
+          .SetEase(Ease::kLinear)
+          .SetDelay(c.secondDelay)
+          .SetKey(key);
+      for (int frame = 0; frame < 40; ++frame) {
+        s.Frame(0.125f);
+        seen[keyed].push_back(t.localScale().x);
+        if (frame == int(c.secondDelay / 0.125f) + 1)
+          runningAfterSecondBegins[keyed] = s.tweens().size();
+      }
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(completions[1], completions[0]);
+    EXPECT_EQ(runningAfterSecondBegins[0], 2u);
+    EXPECT_EQ(runningAfterSecondBegins[1], c.letGo ? 1u : 2u);
+  }
+}
+
 TEST_F(TweenTest, TimeScaleZeroFreezesDelaysAndTweens) {
   bool completed = false;
   tweens.LocalMoveX(trs, 4, 0.5f).SetEase(Ease::kLinear).SetDelay(0.125f).OnComplete([&] {

@@ -41,13 +41,17 @@ void HPBar::SetValue(float scaleValue) {
   if (Transform* core = hpCoreValue.get()) core->SetLocalScale({scaleValue, 1, 0});
 }
 
-// Earlier bar tweens keep running; the later ones end later and decide where the bar stays.
+// The later tweens end later and decide where the bar stays; an earlier one that can only be
+// overwritten from then on is let go when a later one begins (the layer's key).
 void HPBar::SetValueProgress(float progress) {
   Tweener& tweens = scene().tweens();
   if (Transform* core = hpCoreValue.get())
-    tweens.ScaleX(*core, progress, kBarSeconds).SetEase(Ease::kLinear);
+    tweens.ScaleX(*core, progress, kBarSeconds).SetEase(Ease::kLinear).SetKey(core);
   if (Transform* fore = hpForeValue.get())
-    tweens.ScaleX(*fore, progress, kBarSeconds).SetEase(Ease::kLinear).SetDelay(kBarSeconds);
+    tweens.ScaleX(*fore, progress, kBarSeconds)
+        .SetEase(Ease::kLinear)
+        .SetDelay(kBarSeconds)
+        .SetKey(fore);
   shownHp = std::ceil(maxHp * double(progress));
   if (TextMesh* text = hpTxt.get()) text->text = Common::ConvertPrice(shownHp);
 }
