@@ -136,8 +136,6 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
   const float t = float(std::fmod(clock, 1000.0));
 
   for (Joint& j : joints) {
-    Transform* tr = j.transform.get();
-    if (!tr) continue;
     Vec3 pos = j.restPosition;
     float deg = j.restDegrees;
     switch (j.motion) {
@@ -175,9 +173,17 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
         deg += attack.weaponDeg;
         break;
     }
-    // A joint left as it was keeps its transform clean, and so do the parts below it.
-    if (!SameBits(tr->localPosition(), pos)) tr->SetLocalPosition(pos);
-    if (!SameBits(deg, j.appliedDegrees)) {
+    // A joint left as it was is not even looked at: its transform stays clean, and so do the
+    // parts below it.
+    const bool moved = !SameBits(pos, j.appliedPosition), turned = !SameBits(deg, j.appliedDegrees);
+    if (!moved && !turned) continue;
+    Transform* tr = j.transform.get();
+    if (!tr) continue;
+    if (moved) {
+      if (!SameBits(tr->localPosition(), pos)) tr->SetLocalPosition(pos);
+      j.appliedPosition = pos;
+    }
+    if (turned) {
       tr->SetLocalRotation(Quat::AboutZ(deg));
       j.appliedDegrees = deg;
     }

@@ -53,7 +53,9 @@ class UnitPose : public Behaviour {
     content::Motion motion = content::Motion::None;
     Vec3 restPosition;
     float restDegrees = 0;
-    // The turn last given to the transform; NaN until the first pose.
+    // The place and turn last given to the transform; NaN until the first pose. A pose that
+    // leaves both as they were does not touch the joint at all: nothing else moves a joint.
+    Vec3 appliedPosition{NAN, NAN, NAN};
     float appliedDegrees = NAN;
   };
 
