@@ -7,7 +7,10 @@
 namespace gh {
 
 Scene::Scene(uint32_t seed)
-    : random_(seed), physics_(std::make_unique<Physics2D>(*this)), sequences_(time_) {}
+    : random_(seed),
+      physics_(std::make_unique<Physics2D>(*this)),
+      tweens_(*this),
+      sequences_(time_) {}
 
 Scene::~Scene() {
   // Objects go first, while the physics world their colliders live in still exists.
@@ -192,6 +195,7 @@ void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>
   }
   root.transform_.DetachFromParent();
   for (GameObject* o : subtree) {
+    tweens_.Released(o->serial_);
     size_t i = o->index_;
     doomed.push_back(std::move(objects_[i]));
     if (i + 1 != objects_.size()) {

@@ -124,7 +124,9 @@ std::unique_ptr<Tween> Make(GameObject& target, std::function<T()> getter,
 // --- one tween ---------------------------------------------------------------------------------
 
 Tween::Tween(GameObject& target, float duration)
-    : target_(target.weak_from_this()),
+    : targetSerial_(target.serial()),
+      targetScene_(&target.scene()),
+      target_(target.weak_from_this()),
       time_(&target.scene().time()),
       madeInFrame_(time_->frameCount),
       duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")) {}
@@ -161,8 +163,8 @@ Tween& Tween::OnComplete(std::function<void()> action) {
   return *this;
 }
 
-Tween::Step Tween::Advance(float dt) {
-  if (target_.expired()) return Step::kEnded;
+Tween::Step Tween::Advance(float dt, bool gone) {
+  if (gone) return Step::kEnded;
   if (!(dt > 0) || time_->frameCount <= madeInFrame_) return Step::kRunning;
   double step = dt;
   if (!begun_) {
@@ -197,23 +199,33 @@ float Tween::FinalWay() const {
 
 // --- the scene's tweens ------------------------------------------------------------------------
 
-Tweener::Tweener() = default;
+Tweener::Tweener(const Scene& scene) : scene_(&scene) {}
 Tweener::~Tweener() = default;
 
 Tween& Tweener::Add(std::unique_ptr<Tween> tween) {
   Tween& ref = *tween;
   ref.serial_ = ++made_;
+  // The scene's own objects are followed through Released, which spares every update a look at
+  // each target's reference count.
+  if (ref.targetScene_ == scene_) ref.target_.reset();
   (updating_ ? added_ : tweens_).push_back(std::move(tween));
   return ref;
 }
 
+bool Tweener::Gone(const Tween& tween) const {
+  if (tween.targetScene_ != scene_) return tween.target_.expired();
+  return !released_.empty() &&
+         std::binary_search(released_.begin(), released_.end(), tween.targetSerial_);
+}
+
 void Tweener::Update(float dt) {
+  std::sort(released_.begin(), released_.end());
   updating_ = true;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     Tween& tween = *tweens_[i];
     if (tween.over_) continue;
     const bool waited = !tween.begun_;
-    const Tween::Step step = tween.Advance(dt);
+    const Tween::Step step = tween.Advance(dt, Gone(tween));
     if (step == Tween::Step::kRunning) {
       if (waited && tween.begun_ && tween.key_) Supersede(tween);
       continue;
@@ -236,6 +248,8 @@ void Tweener::Update(float dt) {
   std::erase_if(added_, over);
   for (auto& t : added_) tweens_.push_back(std::move(t));
   added_.clear();
+  // Every tween on them has now ended; tweens made since are on objects still there.
+  released_.clear();
 }
 
 // The earlier tween has already written this frame, before `later`; from now on `later` writes

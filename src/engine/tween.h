@@ -30,6 +30,7 @@
 namespace gh {
 
 class GameObject;
+class Scene;
 class Transform;
 struct Time;
 
@@ -71,10 +72,15 @@ class Tween {
   // Sets the value at fraction `way` between start (0) and end (1); exact at 0 and 1.
   virtual void Apply(float way) = 0;
 
-  Step Advance(float dt);
+  // `gone`: the target object has been destroyed.
+  Step Advance(float dt, bool gone);
   float WayAt(double elapsed) const;
   float FinalWay() const;
 
+  // A target in the tweener's own scene is known gone when the scene says so (Released); one in
+  // another scene is watched through its weak pointer.
+  uint64_t targetSerial_;
+  const Scene* targetScene_;
   std::weak_ptr<GameObject> target_;
   const Time* time_;
   int64_t madeInFrame_;
@@ -97,7 +103,7 @@ class Tween {
 // The tweens of one scene, updated once per frame after the timed sequences.
 class Tweener {
  public:
-  Tweener();
+  explicit Tweener(const Scene& scene);
   ~Tweener();
   Tweener(const Tweener&) = delete;
   Tweener& operator=(const Tweener&) = delete;
@@ -124,6 +130,9 @@ class Tweener {
 
   void Update(float dt);
   void Clear();
+  // The scene tells of each object it lets go, by its serial; the tweens on it end at the next
+  // update, silently.
+  void Released(uint64_t serial) { released_.push_back(serial); }
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
@@ -132,6 +141,10 @@ class Tweener {
   // overwritten from now on.
   void Supersede(Tween& later);
 
+  bool Gone(const Tween& tween) const;
+
+  const Scene* scene_;
+  std::vector<uint64_t> released_;              // since the last update; sorted by it
   std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were made
   std::vector<std::unique_ptr<Tween>> added_;   // made while Update walks tweens_
   bool updating_ = false;

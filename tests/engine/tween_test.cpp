@@ -336,6 +336,76 @@ TEST_F(TweenTest, DestroyedTargetEndsSilently) {
   EXPECT_EQ(tweens.size(), 0u);
 }
 
+// The tweener learns of its scene's destroyed objects from the scene, and watches a target of
+// another scene by itself: in every case a tween stops exactly once its own target is gone (a
+// parent's destruction takes it along), never for another object, and never completes.
+TEST(TweenTargets, ATweenEndsOnceItsOwnTargetIsGoneWhereverItLives) {
+  enum class Kill { kNothing, kTarget, kParent, kSibling, kTargetFrozen, kOtherScene };
+  const struct Case {
+    const char* name;
+    Kill kill;
+    bool ends;
+  } cases[] = {
+      {"nothing destroyed", Kill::kNothing, false},
+      {"the target", Kill::kTarget, true},
+      {"its parent", Kill::kParent, true},
+      {"a sibling made just before it", Kill::kSibling, false},
+      {"the target, with time frozen", Kill::kTargetFrozen, true},
+      {"a target in another scene", Kill::kOtherScene, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene, other;
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& sibling = scene.CreateObject("sibling", &parent.transform());
+    GameObject& target = c.kill == Kill::kOtherScene
+                             ? other.CreateObject("elsewhere")
+                             : scene.CreateObject("target", &parent.transform());
+    int sets = 0;
+    bool completed = false;
+    scene.tweens().Value(target, 0, 1, 1, [&](float) { ++sets; }).OnComplete([&] {
+      completed = true;
+    });
+    other.Frame(0.125f);  // a tween keeps its target's clock, which must have moved on
+    scene.Frame(0.125f);
+    ASSERT_EQ(sets, 1);
+    switch (c.kill) {
+      case Kill::kNothing:
+        break;
+      case Kill::kTarget:
+        scene.Destroy(target);
+        break;
+      case Kill::kParent:
+        scene.Destroy(parent);
+        break;
+      case Kill::kSibling:
+        scene.Destroy(sibling);
+        break;
+      case Kill::kTargetFrozen:
+        scene.time().timeScale = 0;
+        scene.Destroy(target);
+        break;
+      case Kill::kOtherScene:
+        other.Destroy(target);
+        other.Frame(0.125f);
+        break;
+    }
+    scene.Frame(0.125f);  // a target of this scene lasts until the end of this frame
+    // Made on an object born after the others went, which must not be taken for one of them.
+    GameObject& later = scene.CreateObject("later");
+    int laterSets = 0;
+    scene.tweens().Value(later, 0, 1, 1, [&](float) { ++laterSets; });
+    scene.time().timeScale = 1;
+    for (int i = 0; i < 20; ++i) scene.Frame(0.125f);
+    const bool frozen = c.kill == Kill::kTargetFrozen;
+    const bool elsewhere = c.kill == Kill::kOtherScene;
+    EXPECT_EQ(sets, c.ends ? (frozen || elsewhere ? 1 : 2) : 8);
+    EXPECT_EQ(completed, !c.ends);
+    EXPECT_EQ(laterSets, 8);
+    EXPECT_EQ(scene.tweens().size(), 0u);
+  }
+}
+
 TEST_F(TweenTest, InactiveTargetStillRunsAndCompletes) {
   GameObject& overlay = scene.CreateObject("overlay");
   overlay.transform().SetLocalPosition({10, 0, 0});
