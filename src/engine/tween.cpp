@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -112,24 +114,70 @@ class PathTween final : public Tween {
   std::vector<float> reached_;  // length of the path up to each of its points
 };
 
-template <class T>
-std::unique_ptr<Tween> Make(GameObject& target, std::function<T()> getter,
-                            std::function<void(T)> setter, T to, float duration) {
-  return std::make_unique<PropertyTween<T>>(target, std::move(getter), std::move(setter), to,
-                                            duration);
+}  // namespace
+
+// Slots of one size, in blocks; a freed slot is the next one taken, so the tweens of a frame stay
+// close together in memory whatever else the game allocates.
+class TweenSlots {
+ public:
+  template <class T, class... Args>
+  TweenPtr New(Args&&... args) {
+    static_assert(sizeof(T) <= sizeof(Slot) && alignof(T) <= alignof(Slot));
+    void* slot = Take();
+    try {
+      return TweenPtr(new (slot) T(std::forward<Args>(args)...), TweenRelease{this});
+    } catch (...) {
+      free_.push_back(slot);
+      throw;
+    }
+  }
+  void Give(void* slot) { free_.push_back(slot); }
+
+ private:
+  static constexpr size_t kSize =
+      std::max({sizeof(PropertyTween<float>), sizeof(PropertyTween<Vec3>),
+                sizeof(PropertyTween<Color>), sizeof(PathTween)});
+  struct alignas(64) Slot {
+    std::byte bytes[kSize];
+  };
+  static constexpr size_t kPerBlock = 256;
+
+  void* Take() {
+    if (free_.empty()) {
+      blocks_.push_back(std::make_unique<Slot[]>(kPerBlock));
+      // Pushed last to first, so the block is taken from its start.
+      for (size_t i = kPerBlock; i-- > 0;) free_.push_back(&blocks_.back()[i]);
+    }
+    void* slot = free_.back();
+    free_.pop_back();
+    return slot;
+  }
+
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  std::vector<void*> free_;
+};
+
+void TweenRelease::operator()(Tween* tween) const {
+  tween->~Tween();
+  slots->Give(tween);
 }
 
-}  // namespace
+template <class T>
+Tween& Tweener::Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter,
+                     T to, float duration) {
+  return Add(
+      slots_->New<PropertyTween<T>>(target, std::move(getter), std::move(setter), to, duration));
+}
 
 // --- one tween ---------------------------------------------------------------------------------
 
 Tween::Tween(GameObject& target, float duration)
-    : targetSerial_(target.serial()),
-      targetScene_(&target.scene()),
-      target_(target.weak_from_this()),
+    : duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")),
+      madeInFrame_(target.scene().time().frameCount),
       time_(&target.scene().time()),
-      madeInFrame_(time_->frameCount),
-      duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")) {}
+      targetSerial_(target.serial()),
+      targetScene_(&target.scene()),
+      target_(target.weak_from_this()) {}
 
 Tween& Tween::SetDelay(float seconds) {
   delay_ = CheckedSeconds(seconds, "a delay must be zero or more; taken as 0");
@@ -199,10 +247,10 @@ float Tween::FinalWay() const {
 
 // --- the scene's tweens ------------------------------------------------------------------------
 
-Tweener::Tweener(const Scene& scene) : scene_(&scene) {}
+Tweener::Tweener(const Scene& scene) : scene_(&scene), slots_(std::make_unique<TweenSlots>()) {}
 Tweener::~Tweener() = default;
 
-Tween& Tweener::Add(std::unique_ptr<Tween> tween) {
+Tween& Tweener::Add(TweenPtr tween) {
   Tween& ref = *tween;
   ref.serial_ = ++made_;
   // The scene's own objects are followed through Released, which spares every update a look at
@@ -236,7 +284,7 @@ void Tweener::Update(float dt) {
     if (step == Tween::Step::kCompleted && action) action();
   }
   updating_ = false;
-  auto over = [this](const std::unique_ptr<Tween>& t) {
+  auto over = [this](const TweenPtr& t) {
     if (!t->over_) return false;
     if (t->key_) {
       auto it = lastBegun_.find(t->key_);
@@ -282,91 +330,91 @@ void Tweener::Clear() {
 
 Tween& Tweener::Value(GameObject& target, float from, float to, float duration,
                       std::function<void(float)> setter) {
-  return Add(Make<float>(
-      target, [from] { return from; }, std::move(setter), to, duration));
+  return Make<float>(
+      target, [from] { return from; }, std::move(setter), to, duration);
 }
 
 Tween& Tweener::AlphaTo(GameObject& target, std::function<float()> getter,
                         std::function<void(float)> setter, float to, float duration) {
-  return Add(Make<float>(target, std::move(getter), std::move(setter), to, duration));
+  return Make<float>(target, std::move(getter), std::move(setter), to, duration);
 }
 
 Tween& Tweener::ColorTo(GameObject& target, std::function<Color()> getter,
                         std::function<void(Color)> setter, Color to, float duration) {
-  return Add(Make<Color>(target, std::move(getter), std::move(setter), to, duration));
+  return Make<Color>(target, std::move(getter), std::move(setter), to, duration);
 }
 
 Tween& Tweener::Move(Transform& transform, Vec3 to, float duration) {
   Transform* t = &transform;
-  return Add(Make<Vec3>(
+  return Make<Vec3>(
       t->gameObject(), [t] { return t->position(); }, [t](Vec3 p) { t->SetPosition(p); }, to,
-      duration));
+      duration);
 }
 
 Tween& Tweener::LocalMove(Transform& transform, Vec3 to, float duration) {
   Transform* t = &transform;
-  return Add(Make<Vec3>(
+  return Make<Vec3>(
       t->gameObject(), [t] { return t->localPosition(); }, [t](Vec3 p) { t->SetLocalPosition(p); },
-      to, duration));
+      to, duration);
 }
 
 Tween& Tweener::LocalMoveX(Transform& transform, float to, float duration) {
   Transform* t = &transform;
-  return Add(Make<float>(
+  return Make<float>(
       t->gameObject(), [t] { return t->localPosition().x; },
       [t](float x) {
         Vec3 p = t->localPosition();
         p.x = x;
         t->SetLocalPosition(p);
       },
-      to, duration));
+      to, duration);
 }
 
 Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
   Transform* t = &transform;
-  return Add(Make<float>(
+  return Make<float>(
       t->gameObject(), [t] { return t->localPosition().y; },
       [t](float y) {
         Vec3 p = t->localPosition();
         p.y = y;
         t->SetLocalPosition(p);
       },
-      to, duration));
+      to, duration);
 }
 
 Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
-  return Add(std::make_unique<PathTween>(transform, std::move(points), duration));
+  return Add(slots_->New<PathTween>(transform, std::move(points), duration));
 }
 
 Tween& Tweener::Scale(Transform& transform, float to, float duration) {
   Transform* t = &transform;
-  return Add(Make<Vec3>(
+  return Make<Vec3>(
       t->gameObject(), [t] { return t->localScale(); }, [t](Vec3 s) { t->SetLocalScale(s); },
-      Vec3{to, to, to}, duration));
+      Vec3{to, to, to}, duration);
 }
 
 Tween& Tweener::ScaleX(Transform& transform, float to, float duration) {
   Transform* t = &transform;
-  return Add(Make<float>(
+  return Make<float>(
       t->gameObject(), [t] { return t->localScale().x; },
       [t](float x) {
         Vec3 s = t->localScale();
         s.x = x;
         t->SetLocalScale(s);
       },
-      to, duration));
+      to, duration);
 }
 
 Tween& Tweener::ScaleY(Transform& transform, float to, float duration) {
   Transform* t = &transform;
-  return Add(Make<float>(
+  return Make<float>(
       t->gameObject(), [t] { return t->localScale().y; },
       [t](float y) {
         Vec3 s = t->localScale();
         s.y = y;
         t->SetLocalScale(s);
       },
-      to, duration));
+      to, duration);
 }
 
 }  // namespace gh

@@ -77,28 +77,36 @@ class Tween {
   float WayAt(double elapsed) const;
   float FinalWay() const;
 
+  // What every frame reads comes first, so that it shares the first cache line.
+  bool over_ = false;
+  bool begun_ = false;
+  bool relative_ = false;
+  LoopType loopType_ = LoopType::kRestart;
+  Ease ease_ = kDefaultEase;
+  int loops_ = 1;  // negative: for ever
+  float duration_;
+  float delay_ = 0;
+  int64_t madeInFrame_;
+  const Time* time_;
+  double delayLeft_ = 0;
+  double elapsed_ = 0;
   // A target in the tweener's own scene is known gone when the scene says so (Released); one in
   // another scene is watched through its weak pointer.
   uint64_t targetSerial_;
   const Scene* targetScene_;
   std::weak_ptr<GameObject> target_;
-  const Time* time_;
-  int64_t madeInFrame_;
-  float duration_;
-  float delay_ = 0;
-  Ease ease_ = kDefaultEase;
-  int loops_ = 1;  // negative: for ever
-  LoopType loopType_ = LoopType::kRestart;
-  bool relative_ = false;
   std::function<void()> onComplete_;
   const void* key_ = nullptr;
   uint64_t serial_ = 0;  // the order in which the tweens were made
-
-  bool begun_ = false;
-  bool over_ = false;
-  double delayLeft_ = 0;
-  double elapsed_ = 0;
 };
+
+// Where a tweener's tweens live: slots side by side, reused as tweens end.
+class TweenSlots;
+struct TweenRelease {
+  TweenSlots* slots;
+  void operator()(Tween* tween) const;
+};
+using TweenPtr = std::unique_ptr<Tween, TweenRelease>;
 
 // The tweens of one scene, updated once per frame after the timed sequences.
 class Tweener {
@@ -136,7 +144,10 @@ class Tweener {
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
-  Tween& Add(std::unique_ptr<Tween> tween);
+  Tween& Add(TweenPtr tween);
+  template <class T>
+  Tween& Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
+              float duration);
   // `later` has just begun: lets go of the earlier tween of its key if that one can only be
   // overwritten from now on.
   void Supersede(Tween& later);
@@ -144,9 +155,10 @@ class Tweener {
   bool Gone(const Tween& tween) const;
 
   const Scene* scene_;
-  std::vector<uint64_t> released_;              // since the last update; sorted by it
-  std::vector<std::unique_ptr<Tween>> tweens_;  // in the order they were made
-  std::vector<std::unique_ptr<Tween>> added_;   // made while Update walks tweens_
+  std::vector<uint64_t> released_;     // since the last update; sorted by it
+  std::unique_ptr<TweenSlots> slots_;  // outlives the tweens in it
+  std::vector<TweenPtr> tweens_;       // in the order they were made
+  std::vector<TweenPtr> added_;        // made while Update walks tweens_
   bool updating_ = false;
   uint64_t made_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
