@@ -68,10 +68,17 @@ Rect HpNumberLayout::BarBox(const HPBar& bar) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// Only the bars on show are taken, in a short first pass, so that the reads of many objects
+// overlap; their boxes follow in a second.
 void HpNumberLayout::Add(HPBar* bar, int rank) {
-  if (!OnShow(bar)) return;
-  if (rank > 0 && bar->hpTxt && bar->hpTxt->enabled()) rank = 1;
-  bars_.push_back({bar, BarBox(*bar), rank});
+  if (OnShow(bar)) bars_.push_back({bar, nullptr, {}, {}, rank});
+}
+
+void HpNumberLayout::Measure(Entry& e) const {
+  e.text = e.bar->hpTxt.get();
+  if (e.rank > 0 && e.text && e.text->enabled()) e.rank = 1;
+  e.box = BarBox(*e.bar);
+  if (e.text) e.number = NumberBox(*e.text);
 }
 
 // Strips hold the boxes whose x range reaches into them; a number meets the boxes of the strips
@@ -121,6 +128,7 @@ void HpNumberLayout::Update() {
   for (const auto* list : {&pool->warriorList, &pool->enemyList})
     for (const auto& unit : *list)
       if (unit) Add(unit->hpBar.get(), 2);
+  for (Entry& e : bars_) Measure(e);
   std::stable_sort(bars_.begin(), bars_.end(), [](const Entry& a, const Entry& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.box.yMax() > b.box.yMax();
@@ -136,12 +144,10 @@ void HpNumberLayout::Update() {
   for (const Entry& e : bars_)
     if (e.box.width > 0) File(e.box, e.bar);
   for (const Entry& e : bars_) {
-    TextMesh* text = e.bar->hpTxt.get();
-    if (!text) continue;
-    const Rect number = NumberBox(*text);
-    const bool free = Free(e, number);
-    text->SetEnabled(free);
-    if (free) File(number, nullptr);
+    if (!e.text) continue;
+    const bool free = Free(e, e.number);
+    e.text->SetEnabled(free);
+    if (free) File(e.number, nullptr);
   }
 }
 

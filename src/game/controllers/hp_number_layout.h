@@ -32,8 +32,10 @@ class HpNumberLayout : public Behaviour {
  private:
   struct Entry {
     HPBar* bar;
-    Rect box;  // the bar's
-    int rank;  // 0 a base, 1 a number drawn last frame, 2 any other
+    TextMesh* text;  // may be null
+    Rect box;        // the bar's
+    Rect number;     // the number's, if it has one
+    int rank;        // 0 a base, 1 a number drawn last frame, 2 any other
   };
   // A box in the strips of x it spans, so that a number meets only the boxes near it.
   struct Boxed {
@@ -41,6 +43,7 @@ class HpNumberLayout : public Behaviour {
     const HPBar* bar;  // null for a number
   };
   void Add(HPBar* bar, int rank);
+  void Measure(Entry& e) const;
   void File(const Rect& box, const HPBar* bar);
   bool Free(const Entry& e, const Rect& number) const;
 
