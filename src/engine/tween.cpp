@@ -19,6 +19,16 @@ void Warn(const char* what) {
   Log::Error(std::string("tween: ") + what);
 }
 
+constexpr size_t kLookAhead = 8;
+
+void Prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 float CheckedSeconds(float seconds, const char* what) {
   if (seconds >= 0) return seconds;
   Warn(what);
@@ -269,35 +279,65 @@ bool Tweener::Gone(const Tween& tween) const {
 void Tweener::Update(float dt) {
   std::sort(released_.begin(), released_.end());
   updating_ = true;
+  // The tweens still running move down over the ended ones as the walk goes, so no second walk
+  // over all of them is needed.
+  size_t kept = 0;
   for (size_t i = 0; i < tweens_.size(); ++i) {
+    // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
+    // ones a few places ahead are asked for early, so that the waits overlap.
+    if (i + kLookAhead < tweens_.size()) Prefetch(tweens_[i + kLookAhead].get());
     Tween& tween = *tweens_[i];
-    if (tween.over_) continue;
-    const bool waited = !tween.begun_;
-    const Tween::Step step = tween.Advance(dt, Gone(tween));
-    if (step == Tween::Step::kRunning) {
-      if (waited && tween.begun_ && tween.key_) Supersede(tween);
-      continue;
+    if (!tween.over_) Step(tween, dt);
+    if (tween.over_) {
+      Forget(tween);
+      tweens_[i].reset();
+    } else if (kept != i) {
+      tweens_[kept++] = std::move(tweens_[i]);
+    } else {
+      ++kept;
     }
-    tween.over_ = true;
-    // Moved out first: the completion may start tweens, destroy objects or clear the tweens.
-    std::function<void()> action = std::exchange(tween.onComplete_, nullptr);
-    if (step == Tween::Step::kCompleted && action) action();
   }
   updating_ = false;
+  tweens_.resize(kept);
+  if (!superseded_.empty()) {
+    std::sort(superseded_.begin(), superseded_.end());
+    std::erase_if(tweens_, [this](const TweenPtr& t) {
+      return std::binary_search(superseded_.begin(), superseded_.end(), t.get());
+    });
+    superseded_.clear();
+  }
   auto over = [this](const TweenPtr& t) {
     if (!t->over_) return false;
-    if (t->key_) {
-      auto it = lastBegun_.find(t->key_);
-      if (it != lastBegun_.end() && it->second == t.get()) lastBegun_.erase(it);
-    }
+    Forget(*t);
     return true;
   };
-  std::erase_if(tweens_, over);
+  // Clear() while the walk went on ends the running ones too.
+  if (clearedWhileUpdating_) std::erase_if(tweens_, over);
+  clearedWhileUpdating_ = false;
   std::erase_if(added_, over);
   for (auto& t : added_) tweens_.push_back(std::move(t));
   added_.clear();
   // Every tween on them has now ended; tweens made since are on objects still there.
   released_.clear();
+}
+
+void Tweener::Step(Tween& tween, float dt) {
+  const bool waited = !tween.begun_;
+  const Tween::Step step = tween.Advance(dt, Gone(tween));
+  if (step == Tween::Step::kRunning) {
+    if (waited && tween.begun_ && tween.key_) Supersede(tween);
+    return;
+  }
+  tween.over_ = true;
+  // Moved out first: the completion may start tweens, destroy objects or clear the tweens.
+  std::function<void()> action = std::exchange(tween.onComplete_, nullptr);
+  if (step == Tween::Step::kCompleted && action) action();
+}
+
+void Tweener::Forget(const Tween& tween) {
+  if (!tween.key_) return;
+  auto it = lastBegun_.find(tween.key_);
+  if (it != lastBegun_.end() && it->second == &tween) lastBegun_.erase(it);
 }
 
 // The earlier tween has already written this frame, before `later`; from now on `later` writes
@@ -312,6 +352,8 @@ void Tweener::Supersede(Tween& later) {
   if (!(double(later.duration_) * later.loops_ >= double(earlier->duration_) * earlier->loops_))
     return;
   earlier->over_ = true;
+  // Already walked past and kept: it goes when the walk is over.
+  superseded_.push_back(earlier);
 }
 
 void Tweener::Clear() {
@@ -321,9 +363,11 @@ void Tweener::Clear() {
     lastBegun_.clear();
     return;
   }
-  // Released once Update has finished walking them.
-  for (auto& t : tweens_) t->over_ = true;
+  // Released once Update has finished walking them (the walk leaves empty places behind).
+  for (auto& t : tweens_)
+    if (t) t->over_ = true;
   for (auto& t : added_) t->over_ = true;
+  clearedWhileUpdating_ = true;
 }
 
 // --- kinds -------------------------------------------------------------------------------------

@@ -151,6 +151,10 @@ class Tweener {
   // `later` has just begun: lets go of the earlier tween of its key if that one can only be
   // overwritten from now on.
   void Supersede(Tween& later);
+  // Advances one tween; ends it and runs its completion when it is over.
+  void Step(Tween& tween, float dt);
+  // Drops an ended tween from the keys' records.
+  void Forget(const Tween& tween);
 
   bool Gone(const Tween& tween) const;
 
@@ -160,6 +164,8 @@ class Tweener {
   std::vector<TweenPtr> tweens_;       // in the order they were made
   std::vector<TweenPtr> added_;        // made while Update walks tweens_
   bool updating_ = false;
+  bool clearedWhileUpdating_ = false;
+  std::vector<Tween*> superseded_;  // let go of in this update, after the walk passed them
   uint64_t made_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
 };

@@ -406,6 +406,30 @@ TEST(TweenTargets, ATweenEndsOnceItsOwnTargetIsGoneWhereverItLives) {
   }
 }
 
+// A completion may clear the tweens while the others are being walked: the ones before it and
+// after it stop there, without their completions, and only a tween made after the clearing runs.
+TEST_F(TweenTest, ClearingFromACompletionEndsTheRestButNotWhatItStartsAfter) {
+  std::vector<std::string> done;
+  int before = 0, after = 0, madeAfter = 0;
+  tweens.Value(box, 0, 1, 1, [&](float) { ++before; }).OnComplete([&] {
+    done.push_back("before");
+  });
+  tweens.Value(box, 0, 1, 0.125f, nullptr).OnComplete([&] {
+    done.push_back("clears");
+    tweens.Clear();
+    tweens.Value(box, 0, 1, 0.25f, [&](float) { ++madeAfter; }).OnComplete([&] {
+      done.push_back("made after");
+    });
+  });
+  tweens.Value(box, 0, 1, 1, [&](float) { ++after; }).OnComplete([&] { done.push_back("after"); });
+  Frames(8, 0.125f);
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 0);  // walked after the clearing
+  EXPECT_EQ(madeAfter, 2);
+  EXPECT_EQ(done, (std::vector<std::string>{"clears", "made after"}));
+  EXPECT_EQ(tweens.size(), 0u);
+}
+
 TEST_F(TweenTest, InactiveTargetStillRunsAndCompletes) {
   GameObject& overlay = scene.CreateObject("overlay");
   overlay.transform().SetLocalPosition({10, 0, 0});
