@@ -9,6 +9,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 
@@ -20,14 +21,6 @@ void Warn(const char* what) {
 }
 
 constexpr size_t kLookAhead = 8;
-
-void Prefetch(const void* p) {
-#if defined(__GNUC__)
-  __builtin_prefetch(p);
-#else
-  (void)p;
-#endif
-}
 
 float CheckedSeconds(float seconds, const char* what) {
   if (seconds >= 0) return seconds;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_anchor.h"
 #include "engine/render/text_mesh.h"
@@ -28,6 +29,9 @@ constexpr float kRoom = 0.03f;
 bool Overlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
+
+// Bars whose pictures are asked for ahead of measuring.
+constexpr size_t kLookAhead = 4;
 
 // World units of one strip of x: about a bar's width.
 constexpr float kStrip = 0.5f;
@@ -128,7 +132,11 @@ void HpNumberLayout::Update() {
   for (const auto* list : {&pool->warriorList, &pool->enemyList})
     for (const auto& unit : *list)
       if (unit) Add(unit->hpBar.get(), 2);
-  for (Entry& e : bars_) Measure(e);
+  for (size_t i = 0; i < bars_.size(); ++i) {
+    if (i + kLookAhead < bars_.size())
+      for (const SpriteRenderer* piece : bars_[i + kLookAhead].bar->Pieces()) Prefetch(piece);
+    Measure(bars_[i]);
+  }
   std::stable_sort(bars_.begin(), bars_.end(), [](const Entry& a, const Entry& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     return a.box.yMax() > b.box.yMax();
