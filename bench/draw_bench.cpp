@@ -6,6 +6,9 @@
 // places and changed numbers, as a player sees it.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -54,6 +57,12 @@ class DrawnBattle {
   PlayableGame game_{Data(), prefs_, 3};
   std::unique_ptr<SteadyCrowd> crowd_;
 };
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times) {
   state.counters["world"] = draw.lastFrame().worldItems;
@@ -116,17 +125,34 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   Uint32 pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
   FrameTimes times;
+  // The frame's three stages: building and handing in the draw calls, waiting for the last of
+  // them to be drawn, and presenting.
+  // And the CPU time of every thread of the process, a software GL driver's drawing threads
+  // included: far steadier than the wall time on a shared machine.
+  double building = 0, finishing = 0, presenting = 0, cpu = 0;
   for (auto _ : state) {
     battle.Next();
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = FrameTimes::Clock::now();
     draw.DrawFrame(battle.scene(), video->letterbox());
+    const double built = FrameTimes::Since(start);
     SDL_RenderReadPixels(video->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    const double finished = FrameTimes::Since(start);
     SDL_RenderPresent(video->renderer());
     const double seconds = FrameTimes::Since(start);
     state.SetIterationTime(seconds);
     times.Add(seconds);
+    building += built;
+    finishing += finished - built;
+    presenting += seconds - finished;
+    cpu += ProcessCpuSeconds() - cpuStart;
   }
   state.SetLabel(video->driver() + "/" + video->rendererName());
+  const double perFrameMs = 1000.0 / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["build_ms"] = building * perFrameMs;
+  state.counters["finish_ms"] = finishing * perFrameMs;
+  state.counters["present_ms"] = presenting * perFrameMs;
+  state.counters["cpu_ms"] = cpu * perFrameMs;
   Report(state, draw, times);
 }
 BENCHMARK(BM_DrawBattleOpenGl)

@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "platform/sdl/sdl_backdrop.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_gpu_kick.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_texture_cache.h"
@@ -67,6 +68,7 @@ class SdlRenderer {
   SdlTextureCache textures_;
   SdlTextCache texts_;
   SdlBackdrop backdrop_;
+  GpuKick kick_;
   Letterbox box_;
   FrameStats stats_;
 };
