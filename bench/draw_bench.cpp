@@ -64,12 +64,16 @@ double ProcessCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times) {
+void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times,
+            int64_t firstRenders) {
   state.counters["world"] = draw.lastFrame().worldItems;
   state.counters["ui"] = draw.lastFrame().uiItems;
   state.counters["calls"] = draw.lastFrame().drawCalls;
   state.counters["worst_ms"] = times.worstMs();
   state.counters["backdrop_paints"] = draw.backdropPaints();
+  // Texts rasterised and uploaded a frame: numbers that change, and nothing else.
+  state.counters["text_renders"] =
+      double(draw.textRenders() - firstRenders) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 // Drawn into a surface by the software renderer and flushed, as a window without acceleration
@@ -82,6 +86,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   SdlRenderer draw(renderer.get(), battle.textures());
   draw.SetTargetFormat(surface->format->format);
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
+  const int64_t firstRenders = draw.textRenders();
   FrameTimes times;
   for (auto _ : state) {
     battle.Next();
@@ -92,7 +97,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
     state.SetIterationTime(seconds);
     times.Add(seconds);
   }
-  Report(state, draw, times);
+  Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleSoftware)
     ->Arg(960)
@@ -122,6 +127,7 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   DrawnBattle battle;
   SdlRenderer draw(video->renderer(), battle.textures());
   draw.DrawFrame(battle.scene(), video->letterbox());
+  const int64_t firstRenders = draw.textRenders();
   Uint32 pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
   FrameTimes times;
@@ -153,7 +159,7 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   state.counters["finish_ms"] = finishing * perFrameMs;
   state.counters["present_ms"] = presenting * perFrameMs;
   state.counters["cpu_ms"] = cpu * perFrameMs;
-  Report(state, draw, times);
+  Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleOpenGl)
     ->Arg(960)

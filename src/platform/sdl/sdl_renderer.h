@@ -4,6 +4,7 @@
 // the pixels back).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ class SdlRenderer {
   const SdlTextureCache& textures() const { return textures_; }
   // How often the still background has been drawn afresh.
   int backdropPaints() const { return backdrop_.paints(); }
+  // How many texts have been rasterised (and uploaded) so far.
+  int64_t textRenders() const { return texts_.renders(); }
   // The pixel format of the surface a software renderer draws into, which SDL does not tell.
   void SetTargetFormat(Uint32 format) { backdrop_.SetTargetFormat(format); }
 
