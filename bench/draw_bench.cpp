@@ -6,6 +6,9 @@
 // places and changed numbers, as a player sees it.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -55,12 +58,22 @@ class DrawnBattle {
   std::unique_ptr<SteadyCrowd> crowd_;
 };
 
-void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times) {
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& times,
+            int64_t firstRenders) {
   state.counters["world"] = draw.lastFrame().worldItems;
   state.counters["ui"] = draw.lastFrame().uiItems;
   state.counters["calls"] = draw.lastFrame().drawCalls;
   state.counters["worst_ms"] = times.worstMs();
   state.counters["backdrop_paints"] = draw.backdropPaints();
+  // Texts rasterised and uploaded a frame: numbers that change, and nothing else.
+  state.counters["text_renders"] =
+      double(draw.textRenders() - firstRenders) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 // Drawn into a surface by the software renderer and flushed, as a window without acceleration
@@ -73,6 +86,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   SdlRenderer draw(renderer.get(), battle.textures());
   draw.SetTargetFormat(surface->format->format);
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
+  const int64_t firstRenders = draw.textRenders();
   FrameTimes times;
   for (auto _ : state) {
     battle.Next();
@@ -83,7 +97,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
     state.SetIterationTime(seconds);
     times.Add(seconds);
   }
-  Report(state, draw, times);
+  Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleSoftware)
     ->Arg(960)
@@ -113,21 +127,39 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   DrawnBattle battle;
   SdlRenderer draw(video->renderer(), battle.textures());
   draw.DrawFrame(battle.scene(), video->letterbox());
+  const int64_t firstRenders = draw.textRenders();
   Uint32 pixel = 0;
   const SDL_Rect one{0, 0, 1, 1};
   FrameTimes times;
+  // The frame's three stages: building and handing in the draw calls, waiting for the last of
+  // them to be drawn, and presenting.
+  // And the CPU time of every thread of the process, a software GL driver's drawing threads
+  // included: far steadier than the wall time on a shared machine.
+  double building = 0, finishing = 0, presenting = 0, cpu = 0;
   for (auto _ : state) {
     battle.Next();
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = FrameTimes::Clock::now();
     draw.DrawFrame(battle.scene(), video->letterbox());
+    const double built = FrameTimes::Since(start);
     SDL_RenderReadPixels(video->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    const double finished = FrameTimes::Since(start);
     SDL_RenderPresent(video->renderer());
     const double seconds = FrameTimes::Since(start);
     state.SetIterationTime(seconds);
     times.Add(seconds);
+    building += built;
+    finishing += finished - built;
+    presenting += seconds - finished;
+    cpu += ProcessCpuSeconds() - cpuStart;
   }
   state.SetLabel(video->driver() + "/" + video->rendererName());
-  Report(state, draw, times);
+  const double perFrameMs = 1000.0 / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["build_ms"] = building * perFrameMs;
+  state.counters["finish_ms"] = finishing * perFrameMs;
+  state.counters["present_ms"] = presenting * perFrameMs;
+  state.counters["cpu_ms"] = cpu * perFrameMs;
+  Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleOpenGl)
     ->Arg(960)

@@ -27,6 +27,7 @@ namespace gh {
 
 class AudioDevice;
 class Camera;
+class Canvas;
 
 class Scene {
  public:
@@ -83,6 +84,10 @@ class Scene {
   // The scene's cameras, in the order they woke; cameras add and remove themselves.
   std::vector<Camera*>& cameras() { return cameras_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The scene's canvases, in no particular order; canvases add and remove themselves, so that
+  // finding the interface's roots each frame need not look through every object.
+  std::vector<Canvas*>& canvases() { return canvases_; }
+  const std::vector<Canvas*>& canvases() const { return canvases_; }
 
   // Called by an input stage (the interface's event system) at the start of every frame.
   void SetInputStage(std::function<void()> stage) { inputStage_ = std::move(stage); }
@@ -110,6 +115,7 @@ class Scene {
   AudioDevice* audio_ = nullptr;
   std::function<void()> inputStage_;
   std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order; dead ones compacted each frame

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefab.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -161,6 +162,42 @@ TEST(GridLayoutGroup, PlacesActiveChildrenInSiblingOrderSkippingInactiveOnes) {
   CollectUi(s);
   ExpectNear(cornerOf(cells[1]), {450, 1355});
   ExpectNear(cornerOf(cells[5]), {650, 1105});
+}
+
+// The roots are the canvases an object-by-object search finds: enabled, active, the first on
+// their object, with no canvas above them, made from a prefab or by hand, and kept until the
+// frame's end when destroyed.
+TEST(UiDrawList, RootCanvasesFollowCanvasesAsTheyComeAndGo) {
+  Scene s;
+  auto names = [&s] {
+    std::vector<std::string> out;
+    for (const Canvas* c : Canvas::RootCanvases(s)) out.push_back(c->gameObject().name());
+    return out;
+  };
+  Canvas& front = s.CreateObject("front").AddComponent<Canvas>();
+  front.sortingOrder = 2;
+  Canvas& back = s.CreateObject("back").AddComponent<Canvas>();
+  s.CreateObject("nested", &back.transform()).AddComponent<Canvas>();
+  GameObject& twice = s.CreateObject("twice");
+  twice.AddComponent<Canvas>().sortingOrder = 1;
+  twice.AddComponent<Canvas>().sortingOrder = -1;  // not the object's first: not counted
+  s.CreateObject("off").AddComponent<Canvas>().SetEnabled(false);
+  GameObject& asleep = s.CreateObject("asleep");
+  asleep.AddComponent<Canvas>();
+  asleep.SetActive(false);
+  const Prefab popup{"popup",
+                     [](GameObject& root) { root.AddComponent<Canvas>().sortingOrder = 3; }};
+  s.Instantiate(popup);
+  EXPECT_EQ(names(), (std::vector<std::string>{"back", "twice", "front", "popup"}));
+
+  asleep.SetActive(true);
+  s.Destroy(front.gameObject());
+  EXPECT_EQ(names(), (std::vector<std::string>{"back", "asleep", "twice", "front", "popup"}));
+  s.Frame(1.0f / 60);
+  EXPECT_EQ(names(), (std::vector<std::string>{"back", "asleep", "twice", "popup"}));
+  s.Destroy(back.gameObject());  // its nested canvas goes with it
+  s.Frame(1.0f / 60);
+  EXPECT_EQ(names(), (std::vector<std::string>{"asleep", "twice", "popup"}));
 }
 
 TEST(UiDrawList, CanvasesBySortOrderThenParentsBeforeChildren) {

@@ -17,7 +17,12 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 void Canvas::OnAttach() {
+  scene().canvases().push_back(this);
   Drive();
+}
+
+void Canvas::OnDetach() {
+  std::erase(scene().canvases(), this);
 }
 
 void Canvas::Drive() {
@@ -34,10 +39,10 @@ void Canvas::Drive() {
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
   std::vector<Canvas*> out;
-  for (auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
-    Canvas* c = o->GetComponent<Canvas>();
-    if (!c || !c->enabled()) continue;
+  for (Canvas* c : scene.canvases()) {
+    const GameObject* o = &c->gameObject();
+    // An object's first canvas is the one that counts.
+    if (!o->activeInHierarchy() || !c->enabled() || o->GetComponent<Canvas>() != c) continue;
     const Transform* p = o->transform().parent();
     if (p && p->gameObject().GetComponentInParent<Canvas>()) continue;
     out.push_back(c);

@@ -32,6 +32,7 @@ class Canvas : public Component {
   RectTransform& rectTransform() const;
 
   void OnAttach() override;
+  void OnDetach() override;
 
   // The enabled canvases on active objects that have no canvas above them, in draw order.
   static std::vector<Canvas*> RootCanvases(const Scene& scene);

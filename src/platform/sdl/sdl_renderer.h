@@ -4,12 +4,14 @@
 // the pixels back).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/math.h"
 #include "platform/sdl/sdl_backdrop.h"
 #include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_gpu_kick.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_texture_cache.h"
@@ -50,6 +52,8 @@ class SdlRenderer {
   const SdlTextureCache& textures() const { return textures_; }
   // How often the still background has been drawn afresh.
   int backdropPaints() const { return backdrop_.paints(); }
+  // How many texts have been rasterised (and uploaded) so far.
+  int64_t textRenders() const { return texts_.renders(); }
   // The pixel format of the surface a software renderer draws into, which SDL does not tell.
   void SetTargetFormat(Uint32 format) { backdrop_.SetTargetFormat(format); }
 
@@ -67,6 +71,7 @@ class SdlRenderer {
   SdlTextureCache textures_;
   SdlTextCache texts_;
   SdlBackdrop backdrop_;
+  GpuKick kick_;
   Letterbox box_;
   FrameStats stats_;
 };
