@@ -11,6 +11,7 @@ class Transform;
 class Scene;
 class Collider2D;
 class Sequence;
+class Behaviour;
 
 class Component {
  public:
@@ -30,6 +31,10 @@ class Component {
   virtual void OnLayerChanged() {}
   virtual void OnTagChanged() {}
   virtual void OnDetach() {}  // the object is being destroyed
+
+  // This component as a behaviour, or null: asked for every component at every trigger contact,
+  // where a dynamic_cast would cost more than the callbacks.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  private:
   friend class GameObject;
@@ -58,6 +63,8 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+
+  Behaviour* AsBehaviour() final { return this; }
 
   // Starts a timed sequence owned by this behaviour; it runs at once up to its first wait and
   // ends early only when this object is destroyed.

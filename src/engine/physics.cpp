@@ -106,7 +106,7 @@ void NotifyTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
   // Behaviours added by a callback hear of the next contact, not of this one.
   const size_t count = object.components().size();
   for (size_t i = 0; i < count && i < object.components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+    Behaviour* b = object.components()[i]->AsBehaviour();
     if (!b || !b->isActiveAndEnabled()) continue;
     if (!self || !other) return;
     b->OnTriggerEnter2D(*other);
