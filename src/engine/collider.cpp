@@ -142,6 +142,7 @@ void Collider2D::Deactivate() {
 void Collider2D::Bind() {
   Physics2D& ph = physics();
   rigidbody_ = ph.FindBodyFor(*this);
+  bodyLinksSeen_ = ph.bodyLinks_;
   b2Body* body = rigidbody_ ? rigidbody_->body_.get() : nullptr;
   if (!body) {
     rigidbody_ = nullptr;

@@ -75,6 +75,7 @@ class Collider2D : public Component {
   uint64_t serial_ = 0;
   size_t registryIndex_ = 0;
   Rigidbody2D* rigidbody_ = nullptr;
+  uint64_t bodyLinksSeen_ = 0;  // Physics2D::bodyLinks_ when rigidbody_ was last found right
   SyncedBody staticBody_;
   FixtureHandle fixture_;
   bool crowd_ = false;

@@ -39,8 +39,12 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
   bool attached_ = false;
+  // The owner's active-in-hierarchy, kept by the owner, so that the many per-frame checks read
+  // only the component itself.
+  bool objectActive_ = true;
 };
 
 // A scripted component. The scene calls these on the main thread:
@@ -62,7 +66,7 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && objectActive_ && !dead_; }
 
   Behaviour* AsBehaviour() final { return this; }
 

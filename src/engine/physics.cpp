@@ -188,11 +188,12 @@ void Physics2D::SyncColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     // Re-parented under another body, or its body went away: it joins the one it has now.
-    if (!c->isInWorld() || FindBodyFor(*c) != c->rigidbody_) {
+    if (!c->isInWorld() || (c->bodyLinksSeen_ != bodyLinks_ && FindBodyFor(*c) != c->rigidbody_)) {
       c->Unbind();
       c->Bind();
       continue;
     }
+    c->bodyLinksSeen_ = bodyLinks_;
     if (c->staticBody_) c->staticBody_.Push(c->transform());
     c->FollowTransform();
   }
@@ -434,6 +435,7 @@ void Physics2D::RemoveCollider(Collider2D& c) {
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {
+  ++bodyLinks_;
   rb.registryIndex_ = bodies_.size();
   bodies_.push_back(&rb);
   // A second body on one object moves alone; colliders join the first.
@@ -441,6 +443,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
 }
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
+  ++bodyLinks_;
   size_t i = rb.registryIndex_;
   if (i < bodies_.size() && bodies_[i] == &rb) {
     bodies_[i] = bodies_.back();

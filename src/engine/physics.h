@@ -92,6 +92,9 @@ class Physics2D {
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
+  // An object changed its parent: the colliders look for their body again at the next step.
+  void HierarchyChanged() { ++bodyLinks_; }
+
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
@@ -139,6 +142,9 @@ class Physics2D {
   std::array<uint64_t, 32> layerChanges_{};
   std::vector<std::unique_ptr<LaneIndex>> lanes_;
   uint32_t crowdLayers_ = 0;
+  // Changes whenever a collider's body could be another one: a body came or went, an object
+  // changed its parent.
+  uint64_t bodyLinks_ = 0;
   // Pairs of collider serials (crowd first) that touched at the last step.
   std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
 };
