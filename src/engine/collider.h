@@ -4,6 +4,7 @@
 // and scale apply to the offset and the size.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +37,9 @@ class Collider2D : public Component {
   // Creation order among colliders; queries return their results in this order.
   uint64_t serial() const { return serial_; }
 
+  // How many lane indexes remember where the collider stood in their rows.
+  static constexpr int kLaneSlots = 4;
+
  protected:
   Collider2D(Vec2 offset, bool isTrigger) : offset_(offset), isTrigger_(isTrigger) {}
   // The collider's shape in body space, given its object's matrix in body space.
@@ -46,6 +50,7 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
   friend class Rigidbody2D;
+  friend class LaneIndex;
   void OnAttach() override;
   void OnActivation(bool activeNow) override;
   void OnLayerChanged() override;
@@ -81,6 +86,7 @@ class Collider2D : public Component {
   bool crowd_ = false;
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
+  std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row
 };
 
 class CircleCollider2D : public Collider2D {

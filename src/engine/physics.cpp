@@ -378,7 +378,7 @@ uint64_t Physics2D::version(uint32_t layerMask) const {
 LaneIndex& Physics2D::Lane(uint32_t layerMask) {
   for (auto& lane : lanes_)
     if (lane->layerMask() == layerMask) return *lane;
-  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask));
+  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask, int(lanes_.size())));
   return *lanes_.back();
 }
 
@@ -387,12 +387,17 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
     b2AABB box;
     if (c->crowd_) {
       if (!(layerMask >> c->gameObject().layer() & 1u)) continue;
-      CircleOf(c->crowdShape_).ComputeAABB(&box, c->boundBody()->GetTransform(), 0);
-    } else {
-      const b2Fixture* fixture = c->fixture_.get();
-      if (!fixture || !OnLayers(*fixture, layerMask)) continue;
-      fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+      const b2CircleShape shape = CircleOf(c->crowdShape_);
+      const b2Transform& xf = c->boundBody()->GetTransform();
+      shape.ComputeAABB(&box, xf, 0);
+      const b2Vec2 centre = b2Mul(xf, shape.m_p);  // where ShapeOverlaps puts it
+      out.push_back(
+          {c, box.lowerBound.x, box.upperBound.x, true, {centre.x, centre.y}, shape.m_radius});
+      continue;
     }
+    const b2Fixture* fixture = c->fixture_.get();
+    if (!fixture || !OnLayers(*fixture, layerMask)) continue;
+    fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
     out.push_back({c, box.lowerBound.x, box.upperBound.x});
   }
 }

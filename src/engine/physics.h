@@ -42,10 +42,14 @@ class Rigidbody2D;
 class PhysicsWorld;
 class LaneIndex;
 
-// A collider and the x extent of its shape where the world has it now.
+// A collider and the x extent of its shape where the world has it now; for a crowd collider
+// also its circle in the world, which decides an overlap as Overlaps() does.
 struct ColliderExtent {
   Collider2D* collider;
   float lowX, highX;
+  bool circle = false;
+  Vec2 centre;
+  float radius = 0;
 };
 
 class Physics2D {

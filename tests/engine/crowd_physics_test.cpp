@@ -12,6 +12,7 @@
 #include "engine/collider.h"
 #include "engine/lane_index.h"
 #include "engine/random.h"
+#include "engine/ref.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
 
@@ -280,6 +281,39 @@ TEST_F(LaneIndexTest, AgreesWithTheQueryOverACrowdWithTies) {
     for (Collider2D* c : scene.physics().OverlapCircleAll(at.xy(), reach, 1u << kEnemy))
       within = within || Vec3::Distance(c->transform().position(), at) <= reach;
     ASSERT_EQ(Lane().AnyOverlappingWithin(at, reach, reach), within) << i;
+  }
+}
+
+// Step after step the row is kept rather than built anew: units crossing each other, coming,
+// going and, once, half of them thrown across the lane must leave it agreeing with the query.
+TEST_F(LaneIndexTest, StaysTrueToTheQueryAsACrowdCrossesComesAndGoes) {
+  Random random(5);
+  std::vector<Ref<GameObject>> crowd;
+  int made = 0;
+  auto add = [&] {
+    GameObject& o = Enemy("e" + std::to_string(made++),
+                          {random.Range(-4.0f, 4.0f), float(random.Range(-3, 3)) * 0.1f}, {},
+                          0.2f + float(random.Range(0, 3)) * 0.1f);
+    o.GetComponent<Rigidbody2D>()->SetVelocity({random.Range(-3.0f, 3.0f), 0});
+    crowd.emplace_back(o);
+  };
+  for (int i = 0; i < 200; ++i) add();
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(step);
+    for (int i = 0; i < 5; ++i) {
+      Ref<GameObject>& gone = crowd[size_t(random.Range(0, int(crowd.size())))];
+      if (gone) scene.Destroy(*gone);
+      add();
+    }
+    if (step == 20)
+      for (size_t i = 0; i < crowd.size(); i += 2)
+        if (crowd[i]) crowd[i]->transform().SetPosition(Vec3{random.Range(-4.0f, 4.0f), 0, 0});
+    scene.Frame(0.02f);
+    for (int i = 0; i < 20; ++i) {
+      const Vec3 at{random.Range(-4.5f, 4.5f), random.Range(-0.3f, 0.3f), 0};
+      const float reach = random.Range(0.0f, 1.5f);
+      ASSERT_EQ(NearestName(at, reach), ReferenceNearest(at, reach)) << i;
+    }
   }
 }
 
