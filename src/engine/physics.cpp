@@ -141,6 +141,13 @@ class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener
   Physics2D& physics_;
 };
 
+struct Physics2D::CrowdMember {
+  float lowX, highX, lowY, highY;
+  Collider2D* collider;
+  b2CircleShape shape;
+  const b2Body* body;
+};
+
 Physics2D::Physics2D(Scene& scene)
     : scene_(scene),
       world_(std::make_unique<PhysicsWorld>()),
@@ -187,8 +194,12 @@ void Physics2D::PushTransforms() {
 void Physics2D::SyncColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
-    // Re-parented under another body, or its body went away: it joins the one it has now.
-    if (!c->isInWorld() || (c->bodyLinksSeen_ != bodyLinks_ && FindBodyFor(*c) != c->rigidbody_)) {
+    // Re-parented under another body, or its body went away: it joins the one it has now. A
+    // collider on its body's own object keeps it while the body lasts.
+    const Rigidbody2D* rb = c->rigidbody_;
+    const bool kept = c->bodyLinksSeen_ == bodyLinks_ ||
+                      (rb && rb->mapped_ && &rb->gameObject() == &c->gameObject());
+    if (!c->isInWorld() || (!kept && FindBodyFor(*c) != rb)) {
       c->Unbind();
       c->Bind();
       continue;
@@ -301,13 +312,9 @@ void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
 
 void Physics2D::FindCrowdContacts() {
   if (!crowdLayers_) return;
-  struct Member {
-    float lowX, highX, lowY, highY;
-    Collider2D* collider;
-    b2CircleShape shape;
-    const b2Body* body;
-  };
-  std::vector<Member> crowd;
+  using Member = CrowdMember;
+  std::vector<Member>& crowd = crowd_;
+  crowd.clear();
   uint32_t touchedByCrowd = 0;  // the layers that touch some crowd layer
   for (int layer = 0; layer < 32; ++layer)
     if (crowdLayers_ >> layer & 1u) touchedByCrowd |= collides_[size_t(layer)];
@@ -328,7 +335,8 @@ void Physics2D::FindCrowdContacts() {
   }
   std::sort(crowd.begin(), crowd.end(),
             [](const Member& p, const Member& q) { return p.lowX < q.lowX; });
-  std::vector<std::pair<uint64_t, uint64_t>> touching;
+  std::vector<std::pair<uint64_t, uint64_t>>& touching = touchingNow_;
+  touching.clear();
   for (Collider2D* other : colliders_) {
     const b2Fixture* fixture = other->fixture_.get();
     if (!fixture) continue;
@@ -357,7 +365,7 @@ void Physics2D::FindCrowdContacts() {
     }
   }
   std::sort(touching.begin(), touching.end());
-  crowdTouching_ = std::move(touching);
+  crowdTouching_.swap(touching);
 }
 
 void Physics2D::Changed(int layer) {
@@ -444,7 +452,7 @@ void Physics2D::AddBody(Rigidbody2D& rb) {
   rb.registryIndex_ = bodies_.size();
   bodies_.push_back(&rb);
   // A second body on one object moves alone; colliders join the first.
-  bodyByObject_.emplace(&rb.gameObject(), &rb);
+  rb.mapped_ = bodyByObject_.emplace(&rb.gameObject(), &rb).second;
 }
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
@@ -457,6 +465,7 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
   }
   auto it = bodyByObject_.find(&rb.gameObject());
   if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
+  rb.mapped_ = false;
 }
 
 Rigidbody2D* Physics2D::FindBodyFor(const Collider2D& c) const {

@@ -151,6 +151,10 @@ class Physics2D {
   uint64_t bodyLinks_ = 0;
   // Pairs of collider serials (crowd first) that touched at the last step.
   std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
+  // Kept from step to step so that the sweep allocates nothing.
+  struct CrowdMember;
+  std::vector<CrowdMember> crowd_;
+  std::vector<std::pair<uint64_t, uint64_t>> touchingNow_;
 };
 
 }  // namespace gh

@@ -58,6 +58,7 @@ class Rigidbody2D : public Component {
   Vec2 velocityBeforeMove_;
   SyncedBody body_;
   size_t registryIndex_ = 0;
+  bool mapped_ = false;  // the body the colliders of its object join (the object's first)
   Collider2D* crowdCollider_ = nullptr;  // bound to this body without a fixture
 };
 
