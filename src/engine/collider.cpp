@@ -65,6 +65,7 @@ void Collider2D::OnActivation(bool activeNow) {
 }
 
 void Collider2D::OnLayerChanged() {
+  layer_ = gameObject().layer();
   if (!isInWorld() || RebindIfCrowdChanged()) return;
   if (fixture_) {
     b2Filter filter = fixture_->GetFilterData();
@@ -128,6 +129,7 @@ void Collider2D::OnDetach() {
 void Collider2D::Activate() {
   if (active_) return;
   active_ = true;
+  layer_ = gameObject().layer();
   physics().AddCollider(*this);
   Bind();
 }

@@ -84,6 +84,7 @@ class Collider2D : public Component {
   SyncedBody staticBody_;
   FixtureHandle fixture_;
   bool crowd_ = false;
+  int layer_ = 0;  // the object's layer, kept while in the world so that sweeps need not ask it
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
   std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row

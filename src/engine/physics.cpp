@@ -269,7 +269,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
   world_->QueryAABB(&query, query.Box());
   if (crowdLayers_ & layerMask)
     for (Collider2D* c : colliders_)
-      if (c->crowd_ && (layerMask >> c->gameObject().layer() & 1u) && Overlaps(*c, centre, radius))
+      if (c->crowd_ && (layerMask >> c->layer_ & 1u) && Overlaps(*c, centre, radius))
         query.hits.push_back(c);
   std::sort(query.hits.begin(), query.hits.end(), BySerial);
   return std::move(query.hits);
@@ -340,7 +340,7 @@ void Physics2D::FindCrowdContacts() {
   for (Collider2D* other : colliders_) {
     const b2Fixture* fixture = other->fixture_.get();
     if (!fixture) continue;
-    const int otherLayer = other->gameObject().layer();
+    const int otherLayer = other->layer_;
     if (!(touchedByCrowd >> otherLayer & 1u)) continue;
     const b2Body* otherBody = fixture->GetBody();
     const b2Transform& otherXf = otherBody->GetTransform();
@@ -356,8 +356,7 @@ void Physics2D::FindCrowdContacts() {
       if (m.highX < box.lowerBound.x - margin || m.lowY > box.upperBound.y + margin ||
           m.highY < box.lowerBound.y - margin)
         continue;
-      if (m.body == otherBody || !LayersCollide(m.collider->gameObject().layer(), otherLayer))
-        continue;
+      if (m.body == otherBody || !LayersCollide(m.collider->layer_, otherLayer)) continue;
       if (!Touching(m.shape, m.body->GetTransform(), *fixture->GetShape(), otherXf)) continue;
       touching.emplace_back(m.collider->serial(), other->serial());
       if (!std::binary_search(crowdTouching_.begin(), crowdTouching_.end(), touching.back()))
@@ -394,7 +393,7 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
   for (Collider2D* c : colliders_) {
     b2AABB box;
     if (c->crowd_) {
-      if (!(layerMask >> c->gameObject().layer() & 1u)) continue;
+      if (!(layerMask >> c->layer_ & 1u)) continue;
       const b2CircleShape shape = CircleOf(c->crowdShape_);
       const b2Transform& xf = c->boundBody()->GetTransform();
       shape.ComputeAABB(&box, xf, 0);

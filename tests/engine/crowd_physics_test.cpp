@@ -317,6 +317,26 @@ TEST_F(LaneIndexTest, StaysTrueToTheQueryAsACrowdCrossesComesAndGoes) {
   }
 }
 
+// A unit that changes sides between steps is searched for on its new layer at once, by the
+// lanes and the query alike, and no longer on its old one.
+TEST_F(LaneIndexTest, AUnitThatChangesLayerIsFoundOnTheNewOneAtOnce) {
+  GameObject& unit = Enemy("turncoat", {0.3f, 0});
+  LaneIndex& warriors = scene.physics().Lane(1u << kWarrior);
+  scene.Frame(0.02f);
+  for (int layer : {kWarrior, kEnemy, kWarrior}) {
+    SCOPED_TRACE(layer);
+    unit.SetLayer(layer);
+    ASSERT_TRUE(unit.GetComponent<Collider2D>()->isCrowd());
+    const bool enemy = layer == kEnemy;
+    EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), enemy ? "turncoat" : "");
+    EXPECT_EQ(warriors.NearestOverlapping({0, 0, 0}, 1.0f) != nullptr, !enemy);
+    EXPECT_EQ(scene.physics().OverlapCircleAll({0, 0}, 1.0f, 1u << kWarrior).size(),
+              enemy ? 0u : 1u);
+    scene.Frame(0.02f);
+    EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), enemy ? "turncoat" : "");
+  }
+}
+
 TEST_F(LaneIndexTest, FirstOverlappingIsTheEarliestBaseInReach) {
   auto box = [&](const char* name, float x) -> GameObject& {
     GameObject& o = scene.CreateObject(name);
