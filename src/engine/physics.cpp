@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "engine/collider.h"
@@ -179,8 +180,10 @@ void Physics2D::Step(float dt) {
   BeginMoves(dt);
   began_.clear();
   FindCrowdContacts();
+  RestStillBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FlushGraveyard();
+  NoteRestStates();
   EndMoves();
   PullTransforms();
   Changed();
@@ -230,6 +233,52 @@ void Physics2D::EndMoves() {
     Vec2 v = rb->velocityBeforeMove_;
     rb->body_.get()->SetLinearVelocity(b2Vec2(v.x, v.y));
     rb->moveTarget_.reset();
+  }
+}
+
+namespace {
+
+// Everything of a body's place that a step at rest computes again. A step made it, so a step
+// with no velocity and no force computes each number the same again.
+std::array<float, 9> RestStateOf(const b2Body& body) {
+  const b2Transform& xf = body.GetTransform();
+  const b2Vec2 centre = body.GetWorldCenter(), local = body.GetLocalCenter();
+  return {xf.p.x, xf.p.y, xf.q.s, xf.q.c, centre.x, centre.y, body.GetAngle(), local.x, local.y};
+}
+
+bool IsPositiveZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0;
+}
+
+// Whether a step would leave the body exactly as it is: no velocity, and its place one that a
+// step made (a step adds a zero to each number, which changes only a negative zero).
+bool AtRest(const b2Body& body, const std::array<float, 9>& leftByStep) {
+  const b2Vec2 v = body.GetLinearVelocity();
+  if (!IsPositiveZero(v.x) || !IsPositiveZero(v.y) || !IsPositiveZero(body.GetAngularVelocity()))
+    return false;
+  const std::array<float, 9> now = RestStateOf(body);
+  for (float f : now)
+    if (std::bit_cast<uint32_t>(f) == 0x80000000u) return false;
+  return std::memcmp(now.data(), leftByStep.data(), sizeof now) == 0;
+}
+
+}  // namespace
+
+void Physics2D::RestStillBodies() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body_.get();
+    // A crowd body has no fixture, so no contact, and no joint: nothing but its velocity moves
+    // it. Put to sleep, it keeps its numbers and its zero velocity until something wakes it.
+    const bool still = rb->crowdCollider_ && rb->restKnown_ && body->GetType() == b2_dynamicBody &&
+                       AtRest(*body, rb->restState_);
+    if (body->IsAwake() == still) body->SetAwake(!still);
+  }
+}
+
+void Physics2D::NoteRestStates() {
+  for (Rigidbody2D* rb : bodies_) {
+    rb->restKnown_ = rb->crowdCollider_ != nullptr;
+    if (rb->restKnown_) rb->restState_ = RestStateOf(*rb->body_.get());
   }
 }
 

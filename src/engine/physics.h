@@ -125,6 +125,10 @@ class Physics2D {
   void BeginMoves(float dt);
   void EndMoves();
   void PullTransforms();
+  // Lets a crowd body that stands still, where a step left it, sleep through the next step: the
+  // solver would leave it exactly as it is, in an island of its own. Wakes the others.
+  void RestStillBodies();
+  void NoteRestStates();
   void DispatchTriggers();
   // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
   // look for the others: before it simulates.

@@ -113,6 +113,21 @@ Record PlayScene(bool crowd) {
     if (step == 90) units[6]->SetLayer(kWarrior);
     if (step == 100) units[8]->GetComponent<Rigidbody2D>()->MovePosition({1, -0.2f});
     if (step == 120) units[10]->GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+    // Units that stand still, then are moved while they stand: by their transform, by a
+    // position step, by a new offset of their circle, by a velocity again.
+    Rigidbody2D& stopper = *units[12]->GetComponent<Rigidbody2D>();
+    Rigidbody2D& waiter = *units[14]->GetComponent<Rigidbody2D>();
+    if (step == 20 || step == 140) stopper.SetVelocity({0, 0});
+    if (step >= 40 && step < 50)  // places whose sums with the offset round
+      units[12]->transform().SetPosition(
+          Vec3{-1.3712345f + 0.0123457f * float(step), 0.2134567f - 0.00731f * float(step), 0});
+    if (step == 60) stopper.MovePosition({-1.1f, 0.05f});
+    if (step == 75) stopper.SetVelocity({0.3f, 0.01f});
+    if (step == 30) waiter.SetVelocity({0, 0});
+    if (step == 55) units[14]->GetComponent<CircleCollider2D>()->SetOffset({0.11f, 0.37f});
+    if (step == 85) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
+    if (step == 86) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
+    if (step == 150) waiter.SetVelocity({-0.7f, 0});
     scene.Frame(0.02f);
     for (size_t i = 0; i < units.size(); ++i) {
       if (i == 3) continue;
