@@ -3,9 +3,11 @@
 // query of Physics2D would lead to, visiting only the colliders near the centre instead of
 // every one in the circle's box.
 //
-// The row is rebuilt on the first search after its layers changed (Physics2D::version()), so
-// about once per fixed step. It relies on what holds between steps: an object with a collider
-// moves only with its body, in the step, or right after it joined the world.
+// The row is brought up to date on the first search after its layers changed
+// (Physics2D::version()), so about once per fixed step: the colliders it had keep their order,
+// which a step disturbs only a little, and are sorted again in place; newcomers are merged in. It
+// relies on what holds between steps: an object with a collider moves only with its body, in the
+// step, or right after it joined the world.
 #pragma once
 
 #include <cstdint>

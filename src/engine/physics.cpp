@@ -35,6 +35,17 @@ b2CircleShape CircleOf(const ShapeOutline& o) {
   return circle;
 }
 
+// The circle's box at `xf`, as its ComputeAABB makes it, without the call into the library; `at`
+// is where the circle's centre is in the world.
+b2AABB CircleBox(const b2CircleShape& circle, const b2Transform& xf, b2Vec2* at = nullptr) {
+  const b2Vec2 p = b2Mul(xf, circle.m_p);
+  if (at) *at = p;
+  b2AABB box;
+  box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+  box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+  return box;
+}
+
 // Whether the shape, at `xf`, overlaps the circle.
 bool ShapeOverlaps(const b2Shape* shape, const b2Transform& xf, const b2CircleShape& circle) {
   // Units are circles: two circles need no distance algorithm.
@@ -372,8 +383,7 @@ void Physics2D::FindCrowdContacts() {
     if (!c->crowd_) continue;
     const b2Body* body = c->boundBody();
     const b2CircleShape shape = CircleOf(c->crowdShape_);
-    b2AABB box;
-    shape.ComputeAABB(&box, body->GetTransform(), 0);
+    const b2AABB box = CircleBox(shape, body->GetTransform());
     crowd.push_back(
         {box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c, shape, body});
     widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
@@ -444,9 +454,8 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
     if (c->crowd_) {
       if (!(layerMask >> c->layer_ & 1u)) continue;
       const b2CircleShape shape = CircleOf(c->crowdShape_);
-      const b2Transform& xf = c->boundBody()->GetTransform();
-      shape.ComputeAABB(&box, xf, 0);
-      const b2Vec2 centre = b2Mul(xf, shape.m_p);  // where ShapeOverlaps puts it
+      b2Vec2 centre;  // where ShapeOverlaps puts it
+      box = CircleBox(shape, c->boundBody()->GetTransform(), &centre);
       out.push_back(
           {c, box.lowerBound.x, box.upperBound.x, true, {centre.x, centre.y}, shape.m_radius});
       continue;

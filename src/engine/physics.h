@@ -17,7 +17,9 @@
 // trigger circle and the only collider of its dynamic body therefore gets no fixture: its body
 // still moves in Box2D, with the mass the fixture would give it, while queries and trigger
 // contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
-// same callbacks as a fixture's would.
+// same callbacks as a fixture's would. Such a body that stands still where the last step left it
+// sleeps through the next step (the solver would leave it as it is), so a resting crowd costs
+// Box2D no islands.
 //
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
