@@ -65,6 +65,7 @@ void Collider2D::OnActivation(bool activeNow) {
 }
 
 void Collider2D::OnLayerChanged() {
+  layer_ = gameObject().layer();
   if (!isInWorld() || RebindIfCrowdChanged()) return;
   if (fixture_) {
     b2Filter filter = fixture_->GetFilterData();
@@ -128,6 +129,7 @@ void Collider2D::OnDetach() {
 void Collider2D::Activate() {
   if (active_) return;
   active_ = true;
+  layer_ = gameObject().layer();
   physics().AddCollider(*this);
   Bind();
 }
@@ -142,6 +144,7 @@ void Collider2D::Deactivate() {
 void Collider2D::Bind() {
   Physics2D& ph = physics();
   rigidbody_ = ph.FindBodyFor(*this);
+  bodyLinksSeen_ = ph.bodyLinks_;
   b2Body* body = rigidbody_ ? rigidbody_->body_.get() : nullptr;
   if (!body) {
     rigidbody_ = nullptr;

@@ -4,6 +4,7 @@
 // and scale apply to the offset and the size.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,6 +37,9 @@ class Collider2D : public Component {
   // Creation order among colliders; queries return their results in this order.
   uint64_t serial() const { return serial_; }
 
+  // How many lane indexes remember where the collider stood in their rows.
+  static constexpr int kLaneSlots = 4;
+
  protected:
   Collider2D(Vec2 offset, bool isTrigger) : offset_(offset), isTrigger_(isTrigger) {}
   // The collider's shape in body space, given its object's matrix in body space.
@@ -46,6 +50,7 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
   friend class Rigidbody2D;
+  friend class LaneIndex;
   void OnAttach() override;
   void OnActivation(bool activeNow) override;
   void OnLayerChanged() override;
@@ -75,11 +80,14 @@ class Collider2D : public Component {
   uint64_t serial_ = 0;
   size_t registryIndex_ = 0;
   Rigidbody2D* rigidbody_ = nullptr;
+  uint64_t bodyLinksSeen_ = 0;  // Physics2D::bodyLinks_ when rigidbody_ was last found right
   SyncedBody staticBody_;
   FixtureHandle fixture_;
   bool crowd_ = false;
+  int layer_ = 0;  // the object's layer, kept while in the world so that sweeps need not ask it
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
+  std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row
 };
 
 class CircleCollider2D : public Collider2D {

@@ -9,10 +9,6 @@ Scene& Component::scene() const {
   return owner_->scene();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy() && !dead_;
-}
-
 void Behaviour::OnAttach() {
   scene().Register(*this);
 }

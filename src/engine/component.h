@@ -11,6 +11,7 @@ class Transform;
 class Scene;
 class Collider2D;
 class Sequence;
+class Behaviour;
 
 class Component {
  public:
@@ -31,11 +32,19 @@ class Component {
   virtual void OnTagChanged() {}
   virtual void OnDetach() {}  // the object is being destroyed
 
+  // This component as a behaviour, or null: asked for every component at every trigger contact,
+  // where a dynamic_cast would cost more than the callbacks.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
+
  private:
   friend class GameObject;
   friend class Scene;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
   bool attached_ = false;
+  // The owner's active-in-hierarchy, kept by the owner, so that the many per-frame checks read
+  // only the component itself.
+  bool objectActive_ = true;
 };
 
 // A scripted component. The scene calls these on the main thread:
@@ -57,7 +66,9 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return enabled_ && objectActive_ && !dead_; }
+
+  Behaviour* AsBehaviour() final { return this; }
 
   // Starts a timed sequence owned by this behaviour; it runs at once up to its first wait and
   // ends early only when this object is destroyed.

@@ -34,6 +34,8 @@ void GameObject::RefreshActive() {
   bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
   bool changed = now != activeInHierarchy_;
   activeInHierarchy_ = now;
+  if (changed)
+    for (auto& c : components_) c->objectActive_ = now;
   if (changed && live_ && !destroyRequested_)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnActivation(now);
   for (size_t i = 0; i < transform_.children().size(); ++i)
@@ -42,6 +44,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
+  c->objectActive_ = activeInHierarchy_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (!live_) return;

@@ -22,8 +22,11 @@ float QueryRadius(float radius) {
 
 }  // namespace
 
-LaneIndex::LaneIndex(const Physics2D& physics, uint32_t layerMask)
-    : physics_(physics), mask_(layerMask), builtAt_(physics.version(layerMask) - 1) {}
+LaneIndex::LaneIndex(const Physics2D& physics, uint32_t layerMask, int slot)
+    : physics_(physics),
+      mask_(layerMask),
+      slot_(slot >= 0 && slot < Collider2D::kLaneSlots ? slot : -1),
+      builtAt_(physics.version(layerMask) - 1) {}
 
 void LaneIndex::Refresh() {
   const uint64_t now = physics_.version(mask_);
@@ -31,17 +34,50 @@ void LaneIndex::Refresh() {
   builtAt_ = now;
   scratch_.clear();
   physics_.CollectOnLayers(mask_, scratch_);
-  row_.clear();
+  // The colliders of the last row go back to their places in it (a collider gone since leaves
+  // a hole; only its address and serial are compared, never read through), newcomers after.
+  kept_.assign(row_.size(), Entry{});
+  fresh_.clear();
   reach_ = 0;
   for (const ColliderExtent& c : scratch_) {
-    const float x = c.collider->transform().position().x;
-    row_.push_back({x, c.lowX, c.highX, c.collider->serial(), c.collider});
-    reach_ = std::max({reach_, x - c.lowX, c.highX - x});
+    const Vec3 position = c.collider->transform().position();
+    const Entry e{position.x, c.lowX,   c.highX, c.collider->serial(), c.collider, position,
+                  c.circle,   c.centre, c.radius};
+    reach_ = std::max({reach_, e.x - c.lowX, c.highX - e.x});
+    const uint32_t was = slot_ >= 0 ? c.collider->laneRanks_[size_t(slot_)] : UINT32_MAX;
+    if (was < row_.size() && row_[was].collider == e.collider && row_[was].serial == e.serial &&
+        !kept_[was].collider)
+      kept_[was] = e;
+    else
+      fresh_.push_back(e);
   }
-  std::sort(row_.begin(), row_.end(), [](const Entry& p, const Entry& q) {
-    if (p.x != q.x) return p.x < q.x;
-    return p.serial < q.serial;
-  });
+  row_.clear();
+  for (const Entry& e : kept_)
+    if (e.collider) row_.push_back(e);
+  // A step moves each collider a little: the kept ones are nearly in order already.
+  SortNearlySorted(row_);
+  std::sort(fresh_.begin(), fresh_.end(), Before);
+  const auto middle = row_.insert(row_.end(), fresh_.begin(), fresh_.end());
+  std::inplace_merge(row_.begin(), middle, row_.end(), Before);
+  if (slot_ >= 0)
+    for (size_t i = 0; i < row_.size(); ++i)
+      row_[i].collider->laneRanks_[size_t(slot_)] = uint32_t(i);
+}
+
+void LaneIndex::SortNearlySorted(std::vector<Entry>& row) {
+  // Insertion sort, within a budget of moves that keeps the worst case at n log n.
+  size_t budget = 8 * row.size() + 64;
+  for (size_t i = 1; i < row.size(); ++i) {
+    if (!Before(row[i], row[i - 1])) continue;
+    const Entry e = row[i];
+    size_t j = i;
+    for (; j > 0 && Before(e, row[j - 1]) && budget > 0; --j, --budget) row[j] = row[j - 1];
+    row[j] = e;
+    if (budget == 0) {
+      std::sort(row.begin(), row.end(), Before);
+      return;
+    }
+  }
 }
 
 float LaneIndex::Window(Vec2 centre, float radius) const {
@@ -51,6 +87,12 @@ float LaneIndex::Window(Vec2 centre, float radius) const {
 bool LaneIndex::Overlaps(const Entry& e, Vec2 centre, float radius, float margin) const {
   const float r = QueryRadius(radius);
   if (e.lowX > centre.x + r + margin || e.highX < centre.x - r - margin) return false;
+  if (e.circle) {
+    // Physics2D::Overlaps's test of two circles, on the same numbers.
+    const float reach = r + e.radius;
+    const float dx = e.centre.x - centre.x, dy = e.centre.y - centre.y;
+    return dx * dx + dy * dy <= reach * reach;
+  }
   return physics_.Overlaps(*e.collider, centre, radius);
 }
 
@@ -81,7 +123,7 @@ Collider2D* LaneIndex::NearestOverlapping(Vec3 at, float radius) {
   float limit = INFINITY;
   ScanOutwards(centre, radius, &limit, [&](const Entry& e) {
     if (!Overlaps(e, centre, radius, margin)) return true;
-    const float d = Vec3::Distance(e.collider->transform().position(), at);
+    const float d = Vec3::Distance(e.position, at);
     if (d < bestDistance || (d == bestDistance && e.serial < best->serial)) {
       best = &e;
       bestDistance = d;
@@ -100,8 +142,7 @@ bool LaneIndex::AnyOverlappingWithin(Vec3 at, float radius, float distance) {
   bool found = false;
   float limit = distance;
   ScanOutwards(centre, radius, &limit, [&](const Entry& e) {
-    found = Overlaps(e, centre, radius, margin) &&
-            Vec3::Distance(e.collider->transform().position(), at) <= distance;
+    found = Overlaps(e, centre, radius, margin) && Vec3::Distance(e.position, at) <= distance;
     return !found;
   });
   return found;

@@ -3,9 +3,11 @@
 // query of Physics2D would lead to, visiting only the colliders near the centre instead of
 // every one in the circle's box.
 //
-// The row is rebuilt on the first search after its layers changed (Physics2D::version()), so
-// about once per fixed step. It relies on what holds between steps: an object with a collider
-// moves only with its body, in the step, or right after it joined the world.
+// The row is brought up to date on the first search after its layers changed
+// (Physics2D::version()), so about once per fixed step: the colliders it had keep their order,
+// which a step disturbs only a little, and are sorted again in place; newcomers are merged in. It
+// relies on what holds between steps: an object with a collider moves only with its body, in the
+// step, or right after it joined the world.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,9 @@ namespace gh {
 
 class LaneIndex {
  public:
-  LaneIndex(const Physics2D& physics, uint32_t layerMask);
+  // `slot` is the lane's place in its colliders' memory of where they stood in the row (below
+  // Collider2D::kLaneSlots), or -1 for a lane that sorts its row afresh each time.
+  LaneIndex(const Physics2D& physics, uint32_t layerMask, int slot = -1);
 
   uint32_t layerMask() const { return mask_; }
   // Rebuilds the row if the world changed since the last search.
@@ -34,12 +38,24 @@ class LaneIndex {
   Collider2D* FirstOverlapping(Vec2 centre, float radius);
 
  private:
+  // What a search needs of a collider, copied when the row is built, so that a search in a
+  // dense crowd reads the row alone. Nothing of it changes before the row is built again.
   struct Entry {
-    float x;  // of the object, where it was when the row was built
+    float x;  // of the object
     float lowX, highX;
     uint64_t serial;
     Collider2D* collider;
+    Vec3 position;  // of the object
+    bool circle;    // a crowd circle at `centre` in the world; else the collider decides
+    Vec2 centre;
+    float radius;
   };
+  static bool Before(const Entry& p, const Entry& q) {
+    if (p.x != q.x) return p.x < q.x;
+    return p.serial < q.serial;
+  }
+  // Sorts a row that a step has left nearly sorted; a row far from sorted is sorted outright.
+  static void SortNearlySorted(std::vector<Entry>& row);
   // The colliders whose shape may reach the circle lie within this of its centre in x.
   float Window(Vec2 centre, float radius) const;
   bool Overlaps(const Entry& e, Vec2 centre, float radius, float margin) const;
@@ -50,9 +66,10 @@ class LaneIndex {
 
   const Physics2D& physics_;
   uint32_t mask_;
+  int slot_;
   uint64_t builtAt_;
   std::vector<ColliderExtent> scratch_;
-  std::vector<Entry> row_;
+  std::vector<Entry> row_, kept_, fresh_;
   float reach_ = 0;  // how far a shape extends from its object's x, at most
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "engine/collider.h"
@@ -32,6 +33,17 @@ b2CircleShape CircleOf(const ShapeOutline& o) {
   circle.m_p.Set(o.centre.x, o.centre.y);
   circle.m_radius = o.radius;
   return circle;
+}
+
+// The circle's box at `xf`, as its ComputeAABB makes it, without the call into the library; `at`
+// is where the circle's centre is in the world.
+b2AABB CircleBox(const b2CircleShape& circle, const b2Transform& xf, b2Vec2* at = nullptr) {
+  const b2Vec2 p = b2Mul(xf, circle.m_p);
+  if (at) *at = p;
+  b2AABB box;
+  box.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+  box.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+  return box;
 }
 
 // Whether the shape, at `xf`, overlaps the circle.
@@ -106,7 +118,7 @@ void NotifyTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
   // Behaviours added by a callback hear of the next contact, not of this one.
   const size_t count = object.components().size();
   for (size_t i = 0; i < count && i < object.components().size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+    Behaviour* b = object.components()[i]->AsBehaviour();
     if (!b || !b->isActiveAndEnabled()) continue;
     if (!self || !other) return;
     b->OnTriggerEnter2D(*other);
@@ -141,6 +153,13 @@ class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener
   Physics2D& physics_;
 };
 
+struct Physics2D::CrowdMember {
+  float lowX, highX, lowY, highY;
+  Collider2D* collider;
+  b2CircleShape shape;
+  const b2Body* body;
+};
+
 Physics2D::Physics2D(Scene& scene)
     : scene_(scene),
       world_(std::make_unique<PhysicsWorld>()),
@@ -172,8 +191,10 @@ void Physics2D::Step(float dt) {
   BeginMoves(dt);
   began_.clear();
   FindCrowdContacts();
+  RestStillBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FlushGraveyard();
+  NoteRestStates();
   EndMoves();
   PullTransforms();
   Changed();
@@ -187,12 +208,17 @@ void Physics2D::PushTransforms() {
 void Physics2D::SyncColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
-    // Re-parented under another body, or its body went away: it joins the one it has now.
-    if (!c->isInWorld() || FindBodyFor(*c) != c->rigidbody_) {
+    // Re-parented under another body, or its body went away: it joins the one it has now. A
+    // collider on its body's own object keeps it while the body lasts.
+    const Rigidbody2D* rb = c->rigidbody_;
+    const bool kept = c->bodyLinksSeen_ == bodyLinks_ ||
+                      (rb && rb->mapped_ && &rb->gameObject() == &c->gameObject());
+    if (!c->isInWorld() || (!kept && FindBodyFor(*c) != rb)) {
       c->Unbind();
       c->Bind();
       continue;
     }
+    c->bodyLinksSeen_ = bodyLinks_;
     if (c->staticBody_) c->staticBody_.Push(c->transform());
     c->FollowTransform();
   }
@@ -218,6 +244,52 @@ void Physics2D::EndMoves() {
     Vec2 v = rb->velocityBeforeMove_;
     rb->body_.get()->SetLinearVelocity(b2Vec2(v.x, v.y));
     rb->moveTarget_.reset();
+  }
+}
+
+namespace {
+
+// Everything of a body's place that a step at rest computes again. A step made it, so a step
+// with no velocity and no force computes each number the same again.
+std::array<float, 9> RestStateOf(const b2Body& body) {
+  const b2Transform& xf = body.GetTransform();
+  const b2Vec2 centre = body.GetWorldCenter(), local = body.GetLocalCenter();
+  return {xf.p.x, xf.p.y, xf.q.s, xf.q.c, centre.x, centre.y, body.GetAngle(), local.x, local.y};
+}
+
+bool IsPositiveZero(float f) {
+  return std::bit_cast<uint32_t>(f) == 0;
+}
+
+// Whether a step would leave the body exactly as it is: no velocity, and its place one that a
+// step made (a step adds a zero to each number, which changes only a negative zero).
+bool AtRest(const b2Body& body, const std::array<float, 9>& leftByStep) {
+  const b2Vec2 v = body.GetLinearVelocity();
+  if (!IsPositiveZero(v.x) || !IsPositiveZero(v.y) || !IsPositiveZero(body.GetAngularVelocity()))
+    return false;
+  const std::array<float, 9> now = RestStateOf(body);
+  for (float f : now)
+    if (std::bit_cast<uint32_t>(f) == 0x80000000u) return false;
+  return std::memcmp(now.data(), leftByStep.data(), sizeof now) == 0;
+}
+
+}  // namespace
+
+void Physics2D::RestStillBodies() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body_.get();
+    // A crowd body has no fixture, so no contact, and no joint: nothing but its velocity moves
+    // it. Put to sleep, it keeps its numbers and its zero velocity until something wakes it.
+    const bool still = rb->crowdCollider_ && rb->restKnown_ && body->GetType() == b2_dynamicBody &&
+                       AtRest(*body, rb->restState_);
+    if (body->IsAwake() == still) body->SetAwake(!still);
+  }
+}
+
+void Physics2D::NoteRestStates() {
+  for (Rigidbody2D* rb : bodies_) {
+    rb->restKnown_ = rb->crowdCollider_ != nullptr;
+    if (rb->restKnown_) rb->restState_ = RestStateOf(*rb->body_.get());
   }
 }
 
@@ -257,7 +329,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
   world_->QueryAABB(&query, query.Box());
   if (crowdLayers_ & layerMask)
     for (Collider2D* c : colliders_)
-      if (c->crowd_ && (layerMask >> c->gameObject().layer() & 1u) && Overlaps(*c, centre, radius))
+      if (c->crowd_ && (layerMask >> c->layer_ & 1u) && Overlaps(*c, centre, radius))
         query.hits.push_back(c);
   std::sort(query.hits.begin(), query.hits.end(), BySerial);
   return std::move(query.hits);
@@ -300,13 +372,9 @@ void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
 
 void Physics2D::FindCrowdContacts() {
   if (!crowdLayers_) return;
-  struct Member {
-    float lowX, highX, lowY, highY;
-    Collider2D* collider;
-    b2CircleShape shape;
-    const b2Body* body;
-  };
-  std::vector<Member> crowd;
+  using Member = CrowdMember;
+  std::vector<Member>& crowd = crowd_;
+  crowd.clear();
   uint32_t touchedByCrowd = 0;  // the layers that touch some crowd layer
   for (int layer = 0; layer < 32; ++layer)
     if (crowdLayers_ >> layer & 1u) touchedByCrowd |= collides_[size_t(layer)];
@@ -315,8 +383,7 @@ void Physics2D::FindCrowdContacts() {
     if (!c->crowd_) continue;
     const b2Body* body = c->boundBody();
     const b2CircleShape shape = CircleOf(c->crowdShape_);
-    b2AABB box;
-    shape.ComputeAABB(&box, body->GetTransform(), 0);
+    const b2AABB box = CircleBox(shape, body->GetTransform());
     crowd.push_back(
         {box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c, shape, body});
     widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
@@ -327,11 +394,12 @@ void Physics2D::FindCrowdContacts() {
   }
   std::sort(crowd.begin(), crowd.end(),
             [](const Member& p, const Member& q) { return p.lowX < q.lowX; });
-  std::vector<std::pair<uint64_t, uint64_t>> touching;
+  std::vector<std::pair<uint64_t, uint64_t>>& touching = touchingNow_;
+  touching.clear();
   for (Collider2D* other : colliders_) {
     const b2Fixture* fixture = other->fixture_.get();
     if (!fixture) continue;
-    const int otherLayer = other->gameObject().layer();
+    const int otherLayer = other->layer_;
     if (!(touchedByCrowd >> otherLayer & 1u)) continue;
     const b2Body* otherBody = fixture->GetBody();
     const b2Transform& otherXf = otherBody->GetTransform();
@@ -347,8 +415,7 @@ void Physics2D::FindCrowdContacts() {
       if (m.highX < box.lowerBound.x - margin || m.lowY > box.upperBound.y + margin ||
           m.highY < box.lowerBound.y - margin)
         continue;
-      if (m.body == otherBody || !LayersCollide(m.collider->gameObject().layer(), otherLayer))
-        continue;
+      if (m.body == otherBody || !LayersCollide(m.collider->layer_, otherLayer)) continue;
       if (!Touching(m.shape, m.body->GetTransform(), *fixture->GetShape(), otherXf)) continue;
       touching.emplace_back(m.collider->serial(), other->serial());
       if (!std::binary_search(crowdTouching_.begin(), crowdTouching_.end(), touching.back()))
@@ -356,7 +423,7 @@ void Physics2D::FindCrowdContacts() {
     }
   }
   std::sort(touching.begin(), touching.end());
-  crowdTouching_ = std::move(touching);
+  crowdTouching_.swap(touching);
 }
 
 void Physics2D::Changed(int layer) {
@@ -377,7 +444,7 @@ uint64_t Physics2D::version(uint32_t layerMask) const {
 LaneIndex& Physics2D::Lane(uint32_t layerMask) {
   for (auto& lane : lanes_)
     if (lane->layerMask() == layerMask) return *lane;
-  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask));
+  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask, int(lanes_.size())));
   return *lanes_.back();
 }
 
@@ -385,13 +452,17 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
   for (Collider2D* c : colliders_) {
     b2AABB box;
     if (c->crowd_) {
-      if (!(layerMask >> c->gameObject().layer() & 1u)) continue;
-      CircleOf(c->crowdShape_).ComputeAABB(&box, c->boundBody()->GetTransform(), 0);
-    } else {
-      const b2Fixture* fixture = c->fixture_.get();
-      if (!fixture || !OnLayers(*fixture, layerMask)) continue;
-      fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+      if (!(layerMask >> c->layer_ & 1u)) continue;
+      const b2CircleShape shape = CircleOf(c->crowdShape_);
+      b2Vec2 centre;  // where ShapeOverlaps puts it
+      box = CircleBox(shape, c->boundBody()->GetTransform(), &centre);
+      out.push_back(
+          {c, box.lowerBound.x, box.upperBound.x, true, {centre.x, centre.y}, shape.m_radius});
+      continue;
     }
+    const b2Fixture* fixture = c->fixture_.get();
+    if (!fixture || !OnLayers(*fixture, layerMask)) continue;
+    fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
     out.push_back({c, box.lowerBound.x, box.upperBound.x});
   }
 }
@@ -434,13 +505,15 @@ void Physics2D::RemoveCollider(Collider2D& c) {
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {
+  ++bodyLinks_;
   rb.registryIndex_ = bodies_.size();
   bodies_.push_back(&rb);
   // A second body on one object moves alone; colliders join the first.
-  bodyByObject_.emplace(&rb.gameObject(), &rb);
+  rb.mapped_ = bodyByObject_.emplace(&rb.gameObject(), &rb).second;
 }
 
 void Physics2D::RemoveBody(Rigidbody2D& rb) {
+  ++bodyLinks_;
   size_t i = rb.registryIndex_;
   if (i < bodies_.size() && bodies_[i] == &rb) {
     bodies_[i] = bodies_.back();
@@ -449,6 +522,7 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
   }
   auto it = bodyByObject_.find(&rb.gameObject());
   if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
+  rb.mapped_ = false;
 }
 
 Rigidbody2D* Physics2D::FindBodyFor(const Collider2D& c) const {

@@ -17,7 +17,9 @@
 // trigger circle and the only collider of its dynamic body therefore gets no fixture: its body
 // still moves in Box2D, with the mass the fixture would give it, while queries and trigger
 // contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
-// same callbacks as a fixture's would.
+// same callbacks as a fixture's would. Such a body that stands still where the last step left it
+// sleeps through the next step (the solver would leave it as it is), so a resting crowd costs
+// Box2D no islands.
 //
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
@@ -42,10 +44,14 @@ class Rigidbody2D;
 class PhysicsWorld;
 class LaneIndex;
 
-// A collider and the x extent of its shape where the world has it now.
+// A collider and the x extent of its shape where the world has it now; for a crowd collider
+// also its circle in the world, which decides an overlap as Overlaps() does.
 struct ColliderExtent {
   Collider2D* collider;
   float lowX, highX;
+  bool circle = false;
+  Vec2 centre;
+  float radius = 0;
 };
 
 class Physics2D {
@@ -92,6 +98,9 @@ class Physics2D {
   void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
+  // An object changed its parent: the colliders look for their body again at the next step.
+  void HierarchyChanged() { ++bodyLinks_; }
+
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
@@ -118,6 +127,10 @@ class Physics2D {
   void BeginMoves(float dt);
   void EndMoves();
   void PullTransforms();
+  // Lets a crowd body that stands still, where a step left it, sleep through the next step: the
+  // solver would leave it exactly as it is, in an island of its own. Wakes the others.
+  void RestStillBodies();
+  void NoteRestStates();
   void DispatchTriggers();
   // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
   // look for the others: before it simulates.
@@ -139,8 +152,15 @@ class Physics2D {
   std::array<uint64_t, 32> layerChanges_{};
   std::vector<std::unique_ptr<LaneIndex>> lanes_;
   uint32_t crowdLayers_ = 0;
+  // Changes whenever a collider's body could be another one: a body came or went, an object
+  // changed its parent.
+  uint64_t bodyLinks_ = 0;
   // Pairs of collider serials (crowd first) that touched at the last step.
   std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
+  // Kept from step to step so that the sweep allocates nothing.
+  struct CrowdMember;
+  std::vector<CrowdMember> crowd_;
+  std::vector<std::pair<uint64_t, uint64_t>> touchingNow_;
 };
 
 }  // namespace gh

@@ -4,6 +4,7 @@
 // (100 units a second at the 0.02 s step), which caps both velocity and MovePosition.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 
@@ -58,7 +59,11 @@ class Rigidbody2D : public Component {
   Vec2 velocityBeforeMove_;
   SyncedBody body_;
   size_t registryIndex_ = 0;
+  bool mapped_ = false;  // the body the colliders of its object join (the object's first)
   Collider2D* crowdCollider_ = nullptr;  // bound to this body without a fixture
+  // The body's place as the last step left it (Physics2D::RestStillBodies).
+  std::array<float, 9> restState_{};
+  bool restKnown_ = false;
 };
 
 }  // namespace gh

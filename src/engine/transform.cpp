@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/scene.h"
 
 namespace gh {
 
@@ -29,6 +30,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
   MarkDirty();
+  owner_->scene().physics().HierarchyChanged();
   owner_->RefreshActive();
 }
 
@@ -56,6 +58,7 @@ void Transform::MarkDirty() {
   // A clean object has clean ancestors, so a dirty one already has dirty descendants.
   if (dirty_) return;
   dirty_ = true;
+  rotationKept_ = scaleKept_ = false;
   for (Transform* c : children_) c->MarkDirty();
 }
 
@@ -73,14 +76,23 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
+  if (rotationKept_) return worldRotation_;
+  localToWorld();  // cleans this object, so that a change above clears what is kept here
+  // Composed from this object upwards, in this order, wherever it is asked for.
   Quat r = localRotation_;
   for (Transform* p = parent_; p; p = p->parent_) r = p->localRotation_ * r;
+  worldRotation_ = r;
+  rotationKept_ = true;
   return r;
 }
 
 Vec3 Transform::lossyScale() const {
+  if (scaleKept_) return worldScale_;
+  localToWorld();
   Vec3 s = localScale_;
   for (Transform* p = parent_; p; p = p->parent_) s = Vec3::Scale(s, p->localScale_);
+  worldScale_ = s;
+  scaleKept_ = true;
   return s;
 }
 

@@ -66,8 +66,15 @@ class Transform {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  // World values kept until this object or an ancestor changes. A clean object has clean
+  // ancestors; the rotation and scale are kept only while the matrix is clean, so marking an
+  // object dirty clears them all in its subtree.
   mutable Mat4 world_;
+  mutable Quat worldRotation_;
+  mutable Vec3 worldScale_;
   mutable bool dirty_ = true;
+  mutable bool rotationKept_ = false;
+  mutable bool scaleKept_ = false;
 };
 
 }  // namespace gh

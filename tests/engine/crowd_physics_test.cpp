@@ -12,6 +12,7 @@
 #include "engine/collider.h"
 #include "engine/lane_index.h"
 #include "engine/random.h"
+#include "engine/ref.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
 
@@ -112,6 +113,21 @@ Record PlayScene(bool crowd) {
     if (step == 90) units[6]->SetLayer(kWarrior);
     if (step == 100) units[8]->GetComponent<Rigidbody2D>()->MovePosition({1, -0.2f});
     if (step == 120) units[10]->GetComponent<CircleCollider2D>()->SetRadius(0.6f);
+    // Units that stand still, then are moved while they stand: by their transform, by a
+    // position step, by a new offset of their circle, by a velocity again.
+    Rigidbody2D& stopper = *units[12]->GetComponent<Rigidbody2D>();
+    Rigidbody2D& waiter = *units[14]->GetComponent<Rigidbody2D>();
+    if (step == 20 || step == 140) stopper.SetVelocity({0, 0});
+    if (step >= 40 && step < 50)  // places whose sums with the offset round
+      units[12]->transform().SetPosition(
+          Vec3{-1.3712345f + 0.0123457f * float(step), 0.2134567f - 0.00731f * float(step), 0});
+    if (step == 60) stopper.MovePosition({-1.1f, 0.05f});
+    if (step == 75) stopper.SetVelocity({0.3f, 0.01f});
+    if (step == 30) waiter.SetVelocity({0, 0});
+    if (step == 55) units[14]->GetComponent<CircleCollider2D>()->SetOffset({0.11f, 0.37f});
+    if (step == 85) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
+    if (step == 86) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
+    if (step == 150) waiter.SetVelocity({-0.7f, 0});
     scene.Frame(0.02f);
     for (size_t i = 0; i < units.size(); ++i) {
       if (i == 3) continue;
@@ -280,6 +296,59 @@ TEST_F(LaneIndexTest, AgreesWithTheQueryOverACrowdWithTies) {
     for (Collider2D* c : scene.physics().OverlapCircleAll(at.xy(), reach, 1u << kEnemy))
       within = within || Vec3::Distance(c->transform().position(), at) <= reach;
     ASSERT_EQ(Lane().AnyOverlappingWithin(at, reach, reach), within) << i;
+  }
+}
+
+// Step after step the row is kept rather than built anew: units crossing each other, coming,
+// going and, once, half of them thrown across the lane must leave it agreeing with the query.
+TEST_F(LaneIndexTest, StaysTrueToTheQueryAsACrowdCrossesComesAndGoes) {
+  Random random(5);
+  std::vector<Ref<GameObject>> crowd;
+  int made = 0;
+  auto add = [&] {
+    GameObject& o = Enemy("e" + std::to_string(made++),
+                          {random.Range(-4.0f, 4.0f), float(random.Range(-3, 3)) * 0.1f}, {},
+                          0.2f + float(random.Range(0, 3)) * 0.1f);
+    o.GetComponent<Rigidbody2D>()->SetVelocity({random.Range(-3.0f, 3.0f), 0});
+    crowd.emplace_back(o);
+  };
+  for (int i = 0; i < 200; ++i) add();
+  for (int step = 0; step < 40; ++step) {
+    SCOPED_TRACE(step);
+    for (int i = 0; i < 5; ++i) {
+      Ref<GameObject>& gone = crowd[size_t(random.Range(0, int(crowd.size())))];
+      if (gone) scene.Destroy(*gone);
+      add();
+    }
+    if (step == 20)
+      for (size_t i = 0; i < crowd.size(); i += 2)
+        if (crowd[i]) crowd[i]->transform().SetPosition(Vec3{random.Range(-4.0f, 4.0f), 0, 0});
+    scene.Frame(0.02f);
+    for (int i = 0; i < 20; ++i) {
+      const Vec3 at{random.Range(-4.5f, 4.5f), random.Range(-0.3f, 0.3f), 0};
+      const float reach = random.Range(0.0f, 1.5f);
+      ASSERT_EQ(NearestName(at, reach), ReferenceNearest(at, reach)) << i;
+    }
+  }
+}
+
+// A unit that changes sides between steps is searched for on its new layer at once, by the
+// lanes and the query alike, and no longer on its old one.
+TEST_F(LaneIndexTest, AUnitThatChangesLayerIsFoundOnTheNewOneAtOnce) {
+  GameObject& unit = Enemy("turncoat", {0.3f, 0});
+  LaneIndex& warriors = scene.physics().Lane(1u << kWarrior);
+  scene.Frame(0.02f);
+  for (int layer : {kWarrior, kEnemy, kWarrior}) {
+    SCOPED_TRACE(layer);
+    unit.SetLayer(layer);
+    ASSERT_TRUE(unit.GetComponent<Collider2D>()->isCrowd());
+    const bool enemy = layer == kEnemy;
+    EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), enemy ? "turncoat" : "");
+    EXPECT_EQ(warriors.NearestOverlapping({0, 0, 0}, 1.0f) != nullptr, !enemy);
+    EXPECT_EQ(scene.physics().OverlapCircleAll({0, 0}, 1.0f, 1u << kWarrior).size(),
+              enemy ? 0u : 1u);
+    scene.Frame(0.02f);
+    EXPECT_EQ(NearestName({0, 0, 0}, 1.0f), enemy ? "turncoat" : "");
   }
 }
 

@@ -3,6 +3,7 @@
 // position steps, mirrored units and bases whose collider sits on a child.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,40 @@ TEST_F(Physics2DTest, ChildCollidersJoinTheNearestBodyOrStandStatic) {
   rb->SetVelocity({0, 0});
   scene.Frame(kStep);
   EXPECT_EQ(log, (std::vector<std::string>{"hitbox>zone"}));
+}
+
+// A collider follows its object into and out of a body between steps, at the next step, however
+// many steps it kept its body before.
+TEST_F(Physics2DTest, AMovedColliderJoinsTheBodyItHasNowAtTheNextStep) {
+  GameObject& unit = scene.CreateObject("unit");
+  Rigidbody2D* unitBody = &unit.AddComponent<Rigidbody2D>();
+  GameObject& carrier = scene.CreateObject("carrier", &unit.transform());
+  Rigidbody2D* carrierBody = nullptr;
+  Rigidbody2D* none = nullptr;
+  GameObject& loose = scene.CreateObject("loose");
+  auto& box = loose.AddComponent<BoxCollider2D>(Vec2{0.2f, 0.2f});
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    Rigidbody2D** expected;
+  };
+  const Case cases[] = {
+      {"stays alone", [] {}, &none},
+      {"under the unit", [&] { loose.transform().SetParent(&unit.transform()); }, &unitBody},
+      {"back out", [&] { loose.transform().SetParent(nullptr); }, &none},
+      {"under the unit's carrier", [&] { loose.transform().SetParent(&carrier.transform()); },
+       &unitBody},
+      {"the carrier gains a body", [&] { carrierBody = &carrier.AddComponent<Rigidbody2D>(); },
+       &carrierBody},
+      {"out again", [&] { loose.transform().SetParent(nullptr); }, &none},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    for (int i = 0; i < 3; ++i) scene.Frame(kStep);
+    EXPECT_EQ(box.attachedRigidbody(), *c.expected);
+    EXPECT_TRUE(box.isInWorld());
+  }
 }
 
 TEST_F(Physics2DTest, CallbacksMayDisableOrDestroyWhatOtherContactsStillName) {

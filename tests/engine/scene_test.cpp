@@ -1,6 +1,8 @@
 // The scene's object lifetime and frame order.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,69 @@ TEST(Scene, InactiveObjectWakesWhenFirstActivated) {
   EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
 }
 
+// What a behaviour reports of itself follows its object through every change of the hierarchy,
+// and is already the new answer inside the callbacks that the change causes.
+TEST(Scene, ActiveAndEnabledFollowsTheObjectThroughTheHierarchy) {
+  struct Watcher : Behaviour {
+    Behaviour* sibling = nullptr;
+    std::vector<std::string>* seen = nullptr;
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Note(const char* what) {
+      if (seen && sibling)
+        seen->push_back(std::string(what) + (isActiveAndEnabled() ? " me" : " -") +
+                        (sibling->isActiveAndEnabled() ? " sibling" : " -"));
+    }
+  };
+  std::vector<std::string> seen, quiet;  // outlive the scene, which reports its teardown
+  Scene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& mid = scene.CreateObject("mid", &root.transform());
+  GameObject& leaf = scene.CreateObject("leaf", &mid.transform());
+  GameObject& other = scene.CreateObject("other");
+  auto& watcher = leaf.AddComponent<Watcher>();
+  auto& plain = AddRecorder(leaf, quiet, "plain");
+  watcher.sibling = &plain;
+  watcher.seen = &seen;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool expected;
+  };
+  const Step steps[] = {
+      {"root off", [&] { root.SetActive(false); }, false},
+      {"root on", [&] { root.SetActive(true); }, true},
+      {"mid off", [&] { mid.SetActive(false); }, false},
+      {"leaf off under an inactive parent", [&] { leaf.SetActive(false); }, false},
+      {"mid on, leaf still off", [&] { mid.SetActive(true); }, false},
+      {"leaf on", [&] { leaf.SetActive(true); }, true},
+      {"other off", [&] { other.SetActive(false); }, true},
+      {"moved under the inactive other", [&] { leaf.transform().SetParent(&other.transform()); },
+       false},
+      {"other on", [&] { other.SetActive(true); }, true},
+      {"moved back under mid", [&] { leaf.transform().SetParent(&mid.transform()); }, true},
+      {"disabled", [&] { plain.SetEnabled(false); }, false},
+      {"enabled", [&] { plain.SetEnabled(true); }, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.change);
+    s.apply();
+    EXPECT_EQ(plain.isActiveAndEnabled(), s.expected);
+    EXPECT_EQ(watcher.isActiveAndEnabled(), leaf.activeInHierarchy());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"OnDisable - -", "OnEnable me sibling", "OnDisable - -",
+                                            "OnEnable me sibling", "OnDisable - -",
+                                            "OnEnable me sibling"}));
+  watcher.seen = nullptr;
+
+  // A component added to an inactive object is not running until the object is switched on.
+  leaf.SetActive(false);
+  auto& late = AddRecorder(leaf, quiet, "late");
+  EXPECT_FALSE(late.isActiveAndEnabled());
+  leaf.SetActive(true);
+  EXPECT_TRUE(late.isActiveAndEnabled());
+}
+
 TEST(Transform, MirroringByScaleAndHalfTurnCancel) {
   Scene scene;
   GameObject& base = scene.CreateObject("base");
@@ -148,6 +213,75 @@ TEST(Transform, MirroringByScaleAndHalfTurnCancel) {
   enemy.transform().SetRotation(Quat::Euler(0, 180, 0));
   EXPECT_TRUE(enemy.transform().IsMirrored());
   EXPECT_NEAR(enemy.transform().right().x, -1.0f, 1e-6f);
+}
+
+// The world rotation and scale an object reports are those of its own and its ancestors' local
+// values as they are now, bit for bit, after any change above it, asked for or not in between.
+TEST(Transform, WorldRotationAndScaleFollowEveryChangeAbove) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("root");
+  GameObject& mid = scene.CreateObject("mid", &root.transform());
+  GameObject& leaf = scene.CreateObject("leaf", &mid.transform());
+  GameObject& other = scene.CreateObject("other");
+  other.transform().SetLocalScale({0.5f, 3, 1});
+  other.transform().SetLocalRotation(Quat::Euler(0, 0, 33));
+  auto composed = [](const Transform& t) {
+    Quat r = t.localRotation();
+    Vec3 s = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+      r = p->localRotation() * r;
+      s = Vec3::Scale(s, p->localScale());
+    }
+    return std::pair{r, s};
+  };
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"leaf scaled",
+       [&] {
+         leaf.transform().SetLocalScale({1.1f, 0.7f, 1});
+       }},
+      {"root scaled",
+       [&] {
+         root.transform().SetLocalScale({-1.3f, 0.9f, 1});
+       }},
+      {"mid turned", [&] { mid.transform().SetLocalRotation(Quat::Euler(0, 0, 17)); }},
+      {"root turned", [&] { root.transform().SetLocalRotation(Quat::Euler(0, 180, 5)); }},
+      {"root moved",
+       [&] {
+         root.transform().SetLocalPosition({2, 1, 0});
+       }},
+      {"leaf turned in the world", [&] { leaf.transform().SetRotation(Quat::Euler(0, 0, -40)); }},
+      {"moved under other", [&] { leaf.transform().SetParent(&other.transform(), false); }},
+      {"other scaled",
+       [&] {
+         other.transform().SetLocalScale({0.25f, 1.5f, 1});
+       }},
+      {"moved back, keeping its place", [&] { leaf.transform().SetParent(&mid.transform()); }},
+      {"mid scaled",
+       [&] {
+         mid.transform().SetLocalScale({3, 3, 1});
+       }},
+  };
+  // Asked after every change, then only after every third one.
+  for (int every : {1, 3})
+    for (size_t n = 0; n < std::size(steps); ++n) {
+      SCOPED_TRACE(steps[n].change);
+      steps[n].apply();
+      if (n % size_t(every) != 0) continue;
+      for (GameObject* o : {&root, &mid, &leaf}) {
+        // Asked twice: the second answer comes from what the first one kept.
+        for (int i = 0; i < 2; ++i) {
+          const auto [r, sc] = composed(o->transform());
+          const Quat got = o->transform().rotation();
+          const Vec3 gs = o->transform().lossyScale();
+          EXPECT_EQ(std::memcmp(&got, &r, sizeof r), 0) << o->name();
+          EXPECT_EQ(std::memcmp(&gs, &sc, sizeof sc), 0) << o->name();
+        }
+      }
+    }
 }
 
 TEST(Transform, ComponentLookupByBaseTypeOnParent) {
