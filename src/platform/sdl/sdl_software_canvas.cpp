@@ -14,23 +14,9 @@ namespace {
 // Two channels of a pixel at a time, in the bytes 0 and 2 of a word.
 constexpr Uint32 kLowPair = 0x00FF00FF;
 
-// Blends straight-alpha pixels over the target as SDL's software blitters do: an untinted
-// picture by its pixels' alpha alone, with the quick eighth-bit rounding SDL uses there; a
-// tinted one colour and alpha scaled by the tint, exactly in 255ths, as SDL's general blitter.
-struct PlainBlend {
-  Uint32 operator()(Uint32 s, Uint32 d) const {
-    const Uint32 a = s >> 24;
-    if (a == 255) return s;
-    if (a == 0) return d;
-    Uint32 s1 = s & kLowPair, d1 = d & kLowPair;
-    d1 = (d1 + ((s1 - d1) * a >> 8)) & kLowPair;
-    Uint32 s2 = s & 0xFF00, d2 = d & 0xFF00;
-    d2 = (d2 + ((s2 - d2) * a >> 8)) & 0xFF00;
-    const Uint32 da = a + ((d >> 24) * (a ^ 0xFF) >> 8);
-    return d1 | d2 | (da << 24);
-  }
-};
-
+// Blends a straight-alpha pixel over the target as SDL's general software blitter does, in
+// whole 255ths: colour and alpha scaled by the tint, the colour by its alpha, then laid over
+// what is there.
 struct TintedBlend {
   Uint32 r, g, b, a;  // the tint, 0-255
   bool colour;        // the colour is not white
@@ -41,19 +27,28 @@ struct TintedBlend {
       sg = sg * g / 255;
       sb = sb * b / 255;
     }
-    sa = sa * a / 255;
+    if (a != 255) sa = sa * a / 255;
     if (sa == 0) return d;
-    if (sa < 255) {
-      sr = sr * sa / 255;
-      sg = sg * sa / 255;
-      sb = sb * sa / 255;
-    }
+    if (sa == 255) return sr | sg << 8 | sb << 16 | 0xFF000000u;
+    sr = sr * sa / 255;
+    sg = sg * sa / 255;
+    sb = sb * sa / 255;
     const Uint32 keep = 255 - sa;
     const Uint32 dr = sr + keep * (d & 0xFF) / 255;
     const Uint32 dg = sg + keep * ((d >> 8) & 0xFF) / 255;
     const Uint32 db = sb + keep * ((d >> 16) & 0xFF) / 255;
     const Uint32 da = sa + keep * (d >> 24) / 255;
     return dr | dg << 8 | db << 16 | da << 24;
+  }
+};
+
+// The same untinted: the pixel's own alpha alone.
+struct PlainBlend {
+  Uint32 operator()(Uint32 s, Uint32 d) const {
+    const Uint32 sa = s >> 24;
+    if (sa == 255) return s;
+    if (sa == 0) return d;
+    return TintedBlend{255, 255, 255, 255, false}(s, d);
   }
 };
 
@@ -434,7 +429,8 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
       for (int x = from; x < to; ++x) out[x] = tinted(0xFFFFFFFFu, out[x]);
       continue;
     }
-    const double cx = double(from) + 0.5 - double(px[0]), cy = double(y) + 0.5 - double(py[0]);
+    // A covered pixel shows the texel under its top-left corner, as SDL's triangles do.
+    const double cx = double(from) - double(px[0]), cy = double(y) - double(py[0]);
     Sint64 u = Sint64(std::floor((tu[0] + duDx * cx + duDy * cy) * kFix));
     Sint64 v = Sint64(std::floor((tv[0] + dvDx * cx + dvDy * cy) * kFix));
     const int wMax = pic->w - 1, hMax = pic->h - 1;
