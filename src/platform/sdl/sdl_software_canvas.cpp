@@ -68,24 +68,28 @@ Uint32 Lerp(Uint32 p, Uint32 q, Uint32 f) {
   return lo | hi << 8;
 }
 
-// Where output pixel `i` of `dst` samples a run of `src` texels when scaled smoothly: the pixel
-// centres matched up, in 16.16 fixed point, and clamped at either end to the edge texel; the
-// first texel of the pair and 128ths towards the next.
-ScaleTap SmoothAt(int i, int src, int dst) {
-  const Sint64 step = (Sint64(src) << 16) / dst;
-  const Sint64 start = ((Sint64(1) << 15) * src) / dst - (Sint64(1) << 15);
-  const Sint64 pos = start + step * i;
-  if (pos < 0) return {0, 0, 0};
-  const int index = int(pos >> 16);
-  if (index >= src - 1) return {src - 1, src - 1, 0};
-  return {index, index + 1, int((pos >> 9) & 127)};
-}
+// How a run of `dst` output pixels samples a run of `src` texels when scaled: the pixel centres
+// matched up, in 16.16 fixed point.
+struct Scaling {
+  Scaling(int src, int dst)
+      : src(src),
+        step((Sint64(src) << 16) / dst),
+        start(((Sint64(1) << 15) * src) / dst - (Sint64(1) << 15)) {}
+  // Smoothly: clamped at either end to the edge texel; the first texel of the pair and 128ths
+  // towards the next.
+  ScaleTap Smooth(int i) const {
+    const Sint64 pos = start + step * i;
+    if (pos < 0) return {0, 0, 0};
+    const int index = int(pos >> 16);
+    if (index >= src - 1) return {src - 1, src - 1, 0};
+    return {index, index + 1, int((pos >> 9) & 127)};
+  }
+  // The nearest texel.
+  int Nearest(int i) const { return std::min(src - 1, int((step / 2 + step * i) >> 16)); }
 
-// The texel output pixel `i` shows when scaled to the nearest texel.
-int NearestAt(int i, int src, int dst) {
-  const Sint64 step = (Sint64(src) << 16) / dst;
-  return std::min(src - 1, int((step / 2 + step * i) >> 16));
-}
+  int src;
+  Sint64 step, start;
+};
 
 }  // namespace
 
@@ -218,13 +222,14 @@ namespace {
 void Taps(int first, int last, int at, int src, int dst, bool mirrored, bool smooth,
           std::vector<ScaleTap>& out) {
   out.resize(size_t(std::max(0, last - first)));
+  const Scaling scaling(src, dst);
   for (int i = first; i < last; ++i) {
     const int k = mirrored ? dst - 1 - i : i;
     ScaleTap t{k, k, 0};
     if (src != dst && smooth) {
-      t = SmoothAt(k, src, dst);
+      t = scaling.Smooth(k);
     } else if (src != dst) {
-      t.index = t.next = NearestAt(k, src, dst);
+      t.index = t.next = scaling.Nearest(k);
     }
     out[size_t(i - first)] = {at + t.index, at + t.next, t.frac};
   }
@@ -286,8 +291,9 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
       if constexpr (kSmooth) {
         const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
         if (((a | b | d | e) >> 24) == 0) continue;  // clear all round
-        // Down first, then across.
-        px = Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
+        // Down first, then across; inside a flat fill the four are one colour, which mixing
+        // leaves as it is.
+        px = a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
       } else {
         px = top[c.index];
       }
@@ -455,7 +461,7 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
 }
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
-  if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
+  if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
   threads_ = threads;
   SetClip(nullptr);
 }
