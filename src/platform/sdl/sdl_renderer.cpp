@@ -111,7 +111,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
 void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
   SetTargetFormat(surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN));
   canvas_.reset();
-  if (!SoftwareCanvas::Suits(surface)) return;
+  // The canvas draws from whole images, as the software renderer keeps them; not from pages.
+  if (!SoftwareCanvas::Suits(surface) || textures_.packed()) return;
   canvas_ = std::make_unique<SoftwareCanvas>(surface);
   textures_.KeepPictures();
   texts_.KeepPictures();

@@ -127,7 +127,7 @@ void Narrow(Sint64 start, Sint64 step, Sint64 lo, Sint64 hi, int& first, int& la
     const Sint64 v = start + k * step;
     return v >= lo && v < hi;
   };
-  if (first >= last) return;
+  if (first >= last || (lo == kNoEnd.first && hi == kNoEnd.second)) return;
   if (step == 0) {
     if (!in(0)) last = first;
     return;
