@@ -17,34 +17,40 @@ constexpr Uint32 kLowPair = 0x00FF00FF;
 // Blends a straight-alpha pixel over the target as SDL's general software blitter does, in
 // whole 255ths: colour and alpha scaled by the tint, the colour by its alpha, then laid over
 // what is there.
+// x / 255 exactly, for x up to 255 * 255.
+inline Uint32 Div255(Uint32 x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
 struct TintedBlend {
   Uint32 r, g, b, a;  // the tint, 0-255
   bool colour;        // the colour is not white
-  Uint32 operator()(Uint32 s, Uint32 d) const {
+  // Inlined into the span loops: a call per pixel costs as much as the blend.
+  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
     Uint32 sr = s & 0xFF, sg = (s >> 8) & 0xFF, sb = (s >> 16) & 0xFF, sa = s >> 24;
     if (colour) {
-      sr = sr * r / 255;
-      sg = sg * g / 255;
-      sb = sb * b / 255;
+      sr = Div255(sr * r);
+      sg = Div255(sg * g);
+      sb = Div255(sb * b);
     }
-    if (a != 255) sa = sa * a / 255;
+    if (a != 255) sa = Div255(sa * a);
     if (sa == 0) return d;
     if (sa == 255) return sr | sg << 8 | sb << 16 | 0xFF000000u;
-    sr = sr * sa / 255;
-    sg = sg * sa / 255;
-    sb = sb * sa / 255;
+    sr = Div255(sr * sa);
+    sg = Div255(sg * sa);
+    sb = Div255(sb * sa);
     const Uint32 keep = 255 - sa;
-    const Uint32 dr = sr + keep * (d & 0xFF) / 255;
-    const Uint32 dg = sg + keep * ((d >> 8) & 0xFF) / 255;
-    const Uint32 db = sb + keep * ((d >> 16) & 0xFF) / 255;
-    const Uint32 da = sa + keep * (d >> 24) / 255;
+    const Uint32 dr = sr + Div255(keep * (d & 0xFF));
+    const Uint32 dg = sg + Div255(keep * ((d >> 8) & 0xFF));
+    const Uint32 db = sb + Div255(keep * ((d >> 16) & 0xFF));
+    const Uint32 da = sa + Div255(keep * (d >> 24));
     return dr | dg << 8 | db << 16 | da << 24;
   }
 };
 
 // The same untinted: the pixel's own alpha alone.
 struct PlainBlend {
-  Uint32 operator()(Uint32 s, Uint32 d) const {
+  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
     const Uint32 sa = s >> 24;
     if (sa == 255) return s;
     if (sa == 0) return d;
