@@ -319,6 +319,7 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   if (s.w <= 0 || s.h <= 0 || !SDL_IntersectRect(&src, &whole, &s) || s.w != src.w || s.h != src.h)
     return;
   if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &clip_, &vis)) return;
+  if (!AnyMine(vis.y, vis.y + vis.h)) return;
   const bool smooth = pic.smooth && (d.w != s.w || d.h != s.h);
   Taps(vis.x - d.x, vis.x - d.x + vis.w, s.x, s.w, d.w, flip & SDL_FLIP_HORIZONTAL, smooth, cols_);
   Taps(vis.y - d.y, vis.y - d.y + vis.h, s.y, s.h, d.h, flip & SDL_FLIP_VERTICAL, smooth, rows_);
@@ -389,7 +390,7 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   const int xMax = int(std::min<Sint64>(clip_.x + clip_.w, std::max({px[0], px[1], px[2]})));
   const int yMin = int(std::max<Sint64>(clip_.y, std::min({py[0], py[1], py[2]})));
   const int yMax = int(std::min<Sint64>(clip_.y + clip_.h, std::max({py[0], py[1], py[2]})));
-  if (xMin >= xMax || yMin >= yMax) return;
+  if (xMin >= xMax || yMin >= yMax || !AnyMine(yMin, yMax)) return;
 
   // The texture coordinate at a point, an affine function of it.
   const double det = double(area);

@@ -64,6 +64,13 @@ class CanvasPainter {
   void Triangle(const CanvasPicture* pic, const SDL_Vertex& a, const SDL_Vertex& b,
                 const SDL_Vertex& c);
   bool Mine(int y) const { return stripes_ == 1 || (y >> 3) % stripes_ == stripe_; }
+  // Whether any of the rows [y0, y1) is this painter's.
+  bool AnyMine(int y0, int y1) const {
+    if (stripes_ == 1 || y1 - y0 >= 8 * stripes_) return y0 < y1;
+    for (int y = y0; y < y1; y = (y | 7) + 1)
+      if (Mine(y)) return true;
+    return false;
+  }
   Uint32* Row(int y) const {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
   }
