@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -555,13 +556,18 @@ void SoftwareCanvas::Finish() {
     Paint(painter);
   } else {
     std::vector<std::thread> helpers;
-    for (int t = 1; t < threads_; ++t)
-      helpers.emplace_back([this, t] {
-        CanvasPainter painter(target_, t, threads_);
-        Paint(painter);
-      });
-    CanvasPainter painter(target_, 0, threads_);
-    Paint(painter);
+    auto stripe = [this](int t) {
+      CanvasPainter painter(target_, t, threads_);
+      Paint(painter);
+    };
+    int t = 1;
+    try {
+      for (; t < threads_; ++t) helpers.emplace_back(stripe, t);
+    } catch (const std::system_error&) {
+      // No more threads to be had: this one draws the stripes left over.
+    }
+    for (int rest = t; rest < threads_; ++rest) stripe(rest);
+    stripe(0);
     for (std::thread& h : helpers) h.join();
   }
   // The clip in force stays for what comes next.
