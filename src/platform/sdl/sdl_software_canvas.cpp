@@ -12,6 +12,13 @@
 namespace gh::sdl {
 namespace {
 
+// A coordinate cut to a whole number toward zero, as SDL cuts them; far-off and undefined ones
+// are held where they cannot overflow the sums.
+int Whole(float v) {
+  constexpr float kFar = 1 << 24;
+  return std::isnan(v) ? 0 : int(std::clamp(v, -kFar, kFar));
+}
+
 // Two channels of a pixel at a time, in the bytes 0 and 2 of a word.
 constexpr Uint32 kLowPair = 0x00FF00FF;
 
@@ -314,7 +321,7 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
 void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
                          SDL_RendererFlip flip, SDL_Color tint) {
   // SDL places a copy at its corner and size each cut to a whole pixel.
-  const SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+  const SDL_Rect d{Whole(dst.x), Whole(dst.y), Whole(dst.w), Whole(dst.h)};
   SDL_Rect s = src, vis;
   const SDL_Rect whole{0, 0, pic.w, pic.h};
   if (s.w <= 0 || s.h <= 0 || !SDL_IntersectRect(&src, &whole, &s) || s.w != src.w || s.h != src.h)
@@ -358,11 +365,11 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   Sint64 px[3], py[3];
   double tu[3] = {0, 0, 0}, tv[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
-    px[k] = Sint64(int(v[k]->position.x));
-    py[k] = Sint64(int(v[k]->position.y));
+    px[k] = Whole(v[k]->position.x);
+    py[k] = Whole(v[k]->position.y);
     if (pic) {
-      tu[k] = double(int(v[k]->tex_coord.x * float(pic->w)));
-      tv[k] = double(int(v[k]->tex_coord.y * float(pic->h)));
+      tu[k] = Whole(v[k]->tex_coord.x * float(pic->w));
+      tv[k] = Whole(v[k]->tex_coord.y * float(pic->h));
     }
   }
   Sint64 area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
