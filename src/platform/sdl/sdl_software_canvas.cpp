@@ -135,8 +135,10 @@ constexpr std::pair<Sint64, Sint64> kNoEnd{std::numeric_limits<Sint64>::min(),
                                            std::numeric_limits<Sint64>::max()};
 
 // Narrows [first, last) to the steps k at which lo <= start + k * step < hi; the values run one
-// way, so those steps are one run. A first guess is set right by the exact test.
-void Narrow(Sint64 start, Sint64 step, Sint64 lo, Sint64 hi, int& first, int& last) {
+// way, so those steps are one run. A first guess (by `perStep`, 1 / step) is set right by the
+// exact test.
+void Narrow(Sint64 start, Sint64 step, double perStep, Sint64 lo, Sint64 hi, int& first,
+            int& last) {
   auto in = [&](Sint64 k) {
     const Sint64 v = start + k * step;
     return v >= lo && v < hi;
@@ -147,8 +149,8 @@ void Narrow(Sint64 start, Sint64 step, Sint64 lo, Sint64 hi, int& first, int& la
     return;
   }
   // Where the run would start and end, the ends found by division and then by stepping.
-  const double a = (double(lo) - double(start)) / double(step);
-  const double b = (double(hi) - double(start)) / double(step);
+  const double a = (double(lo) - double(start)) * perStep;
+  const double b = (double(hi) - double(start)) * perStep;
   const double lower = std::max(double(first), std::floor(std::min(a, b)) - 1);
   const double upper = std::min(double(last), std::ceil(std::max(a, b)) + 1);
   int f = int(std::clamp(lower, double(first), double(last)));
@@ -410,6 +412,10 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   const double dvDy = ((tv[2] - tv[0]) * x1 - (tv[1] - tv[0]) * x2) / det;
   constexpr double kFix = 65536.0;
   const Sint64 stepU = Sint64(std::floor(duDx * kFix)), stepV = Sint64(std::floor(dvDx * kFix));
+  const double perStepU = stepU ? 1.0 / double(stepU) : 0,
+               perStepV = stepV ? 1.0 / double(stepV) : 0;
+  double perEx[3];
+  for (int k = 0; k < 3; ++k) perEx[k] = ex[k] ? 1.0 / double(ex[k]) : 0;
 
   const SDL_Color tint = va.color;
   const bool plain = Untinted(tint);
@@ -431,7 +437,7 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
         if (!inside(0)) from = to;
         continue;
       }
-      const double guess = (double(-rowValue) / double(ex[k]) - 1) / 2;
+      const double guess = (double(-rowValue) * perEx[k] - 1) / 2;
       if (ex[k] > 0) {  // inside from some x on
         Sint64 x = Sint64(std::clamp(std::ceil(guess), double(from), double(to)));
         while (x > from && inside(x - 1)) --x;
@@ -458,9 +464,9 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
     // Only the part of the run that shows the picture's coloured part is drawn.
     const SDL_Rect& o = pic->opaque;
     int k0 = 0, k1 = to - from;
-    Narrow(u, stepU, o.x > 0 ? Sint64(o.x) << 16 : kNoEnd.first,
+    Narrow(u, stepU, perStepU, o.x > 0 ? Sint64(o.x) << 16 : kNoEnd.first,
            o.x + o.w < pic->w ? Sint64(o.x + o.w) << 16 : kNoEnd.second, k0, k1);
-    Narrow(v, stepV, o.y > 0 ? Sint64(o.y) << 16 : kNoEnd.first,
+    Narrow(v, stepV, perStepV, o.y > 0 ? Sint64(o.y) << 16 : kNoEnd.first,
            o.y + o.h < pic->h ? Sint64(o.y + o.h) << 16 : kNoEnd.second, k0, k1);
     if (k0 >= k1) continue;
     u += stepU * k0;
