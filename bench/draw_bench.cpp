@@ -84,7 +84,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlRenderer draw(renderer.get(), battle.textures());
-  draw.SetTargetFormat(surface->format->format);
+  draw.SetTargetSurface(surface.get());
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
   const int64_t firstRenders = draw.textRenders();
   FrameTimes times;

@@ -216,14 +216,18 @@ class SdlRenderTest : public ::testing::TestWithParam<TexturePacking> {
     scene_.Frame(0.001f);
   }
 
-  // Drawn by the software renderer into a surface, the images packed as the test says.
-  SurfacePtr Render(int w = 1080, int h = 1920) {
+  // Drawn by the software renderer into a surface, the images packed as the test says; by our
+  // own canvas straight into the surface, or by SDL's drawing.
+  SurfacePtr Render(int w = 1080, int h = 1920, bool canvas = false) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     RendererPtr r(s ? SDL_CreateSoftwareRenderer(s.get()) : nullptr);
     EXPECT_TRUE(r) << SDL_GetError();
     if (!r) return nullptr;
     SdlRenderer draw(r.get(), TexturesFromMap(images_), nullptr, GetParam());
-    draw.SetTargetFormat(s->format->format);
+    if (canvas)
+      draw.SetTargetSurface(s.get());
+    else
+      draw.SetTargetFormat(s->format->format);
     draw.DrawFrame(scene_);
     SDL_RenderFlush(r.get());
     return s;
@@ -341,6 +345,25 @@ TEST_P(SdlRenderTest, TextsAreDrawnInTheirRectangleAndInTheWorld) {
   // The world text, about its anchor.
   Vec2 hp = WorldToCanvas(1.5f, -1.5f);
   EXPECT_GT(CountNear(s.get(), {hp.x - 100, hp.y - 70, 200, 140}, white), 100);
+}
+
+// Our canvas draws the same frame as SDL's software drawing: every case of both tables, the
+// texts, and all but a sliver of the pixels within two levels (blends rounded a little
+// otherwise; the rim of a turned picture may cover a pixel more or less).
+TEST_P(SdlRenderTest, OurSoftwareCanvasDrawsWhatSdlDraws) {
+  if (GetParam() == TexturePacking::kPacked)
+    GTEST_SKIP() << "the canvas draws whole images, as SDL's software renderer gets them";
+  SurfacePtr ours = Render(1080, 1920, true), sdls = Render();
+  ASSERT_TRUE(ours && sdls);
+  ExpectPixels(ours.get(), WorldCases());
+  ExpectPixels(ours.get(), InterfaceCases());
+  const Rgba white{255, 255, 255};
+  EXPECT_GT(CountNear(ours.get(), {90, 1750, 900, 140}, white), 500);
+  int apart = 0, total = 0;
+  for (int y = 0; y < ours->h; ++y)
+    for (int x = 0; x < ours->w; ++x, ++total)
+      if (!Near(testing::PixelAt(ours.get(), x, y), testing::PixelAt(sdls.get(), x, y), 2)) ++apart;
+  EXPECT_LT(apart, total / 1000) << apart << " of " << total << " pixels differ by more than 2";
 }
 
 TEST_P(SdlRenderTest, AWindowOfAnotherAspectLetterboxesTheCanvas) {

@@ -74,4 +74,18 @@ bool SdlBackdrop::Show(BackdropKey key, const SDL_Rect& clip, const std::functio
   return true;
 }
 
+void SdlBackdrop::Show(BackdropKey key, const SDL_Rect& clip, const std::function<void()>& paint,
+                       SoftwareCanvas& canvas) {
+  texture_.reset();
+  if (!holds_ || !(key == key_) || picture_.w != clip.w || picture_.h != clip.h) {
+    paint();
+    picture_ = canvas.Read(clip);
+    key_ = std::move(key);
+    holds_ = true;
+    ++paints_;
+    return;
+  }
+  canvas.Put(picture_, {clip.x, clip.y, clip.w, clip.h});
+}
+
 }  // namespace gh::sdl

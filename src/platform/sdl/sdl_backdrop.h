@@ -12,6 +12,7 @@
 #include "engine/render/rect.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_letterbox.h"
+#include "platform/sdl/sdl_software_canvas.h"
 
 namespace gh::sdl {
 
@@ -42,6 +43,10 @@ class SdlBackdrop {
   // False, with nothing drawn, when the renderer cannot draw into a texture: the caller paints
   // straight into the frame then.
   bool Show(BackdropKey key, const SDL_Rect& clip, const std::function<void()>& paint);
+  // The same on a software canvas: painted straight into the frame when the key changes, its
+  // pixels then kept and put back in later frames.
+  void Show(BackdropKey key, const SDL_Rect& clip, const std::function<void()>& paint,
+            SoftwareCanvas& canvas);
 
   // Pixel format of what the renderer draws into, for a software renderer drawing into a surface
   // (SDL cannot tell): the backdrop is kept in it, so that copying it costs no conversion.
@@ -55,7 +60,8 @@ class SdlBackdrop {
   SDL_Renderer* renderer_;
   TexturePtr texture_;
   int w_ = 0, h_ = 0;
-  bool holds_ = false;  // the texture shows key_
+  bool holds_ = false;     // the texture (or the picture) shows key_
+  CanvasPicture picture_;  // a canvas's backdrop
   BackdropKey key_;
   Uint32 targetFormat_ = SDL_PIXELFORMAT_UNKNOWN;
   int paints_ = 0;

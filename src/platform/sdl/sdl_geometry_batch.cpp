@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_polygon_clip.h"
+#include "platform/sdl/sdl_software_canvas.h"
 
 namespace gh::sdl {
 namespace {
@@ -30,6 +31,10 @@ bool UprightCopy(std::span<const SDL_FPoint> q, std::span<const SDL_FPoint> uv) 
   return q[0].x != q[2].x && q[0].y != q[2].y;
 }
 
+const CanvasPicture* PictureOf(SDL_Texture* texture) {
+  return texture ? static_cast<const CanvasPicture*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+
 }  // namespace
 
 void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
@@ -53,6 +58,12 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
                int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (src.w <= 0 || src.h <= 0) return;
+  if (canvas_) {
+    if (const CanvasPicture* pic = PictureOf(texture))
+      canvas_->Copy(*pic, src, dst, SDL_RendererFlip(flip), color);
+    ++calls_;
+    return;
+  }
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
   SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
@@ -62,7 +73,8 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
   ++calls_;
 }
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas)
+    : renderer_(renderer), canvas_(canvas) {
   // SDL's software renderer copies an upright picture with smooth scaling and its own blending,
   // faster than it fills two triangles (and not quite to the same pixels): it gets copies.
   SDL_RendererInfo info{};
@@ -123,7 +135,11 @@ void GeometryBatch::AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> poi
 }
 
 void GeometryBatch::Flush() {
-  if (!indices_.empty()) {
+  if (!indices_.empty() && canvas_) {
+    const CanvasPicture* pic = PictureOf(texture_);
+    if (pic || !texture_) canvas_->Triangles(pic, vertices_, indices_);
+    ++calls_;
+  } else if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()),
                        indices_.data(), int(indices_.size()));
     ++calls_;

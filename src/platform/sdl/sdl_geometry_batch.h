@@ -11,10 +11,14 @@
 
 namespace gh::sdl {
 
+class SoftwareCanvas;
+
 class GeometryBatch {
  public:
-  // Draws into the renderer's current target, whose size it reads once.
-  explicit GeometryBatch(SDL_Renderer* renderer);
+  // Draws into the renderer's current target, whose size it reads once; given a canvas (which
+  // must draw into that target), the copies and triangles are drawn by the canvas instead, from
+  // the pictures the textures carry (SDL_GetTextureUserData), and SDL draws nothing.
+  explicit GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas = nullptr);
 
   // A triangle fan around its first point, each point with its texture coordinate (ignored
   // without a texture). Triangles of either winding are drawn.
@@ -30,6 +34,7 @@ class GeometryBatch {
               std::span<const SDL_FPoint> uv, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  SoftwareCanvas* canvas_;
   bool copyUpright_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   SDL_Texture* texture_ = nullptr;

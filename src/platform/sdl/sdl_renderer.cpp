@@ -89,16 +89,6 @@ Rect Texels(const Rect& uv, const TextureRegion& region) {
   return {uv.x * w, uv.y * h, uv.width * w, uv.height * h};
 }
 
-void Fill(SDL_Renderer* r, Letterbox::PixelRect px, Color c) {
-  SDL_Rect rect{px.x, px.y, px.w, px.h};
-  SDL_Color s = ToSdl(c);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, s.r, s.g, s.b, 255);
-  SDL_RenderFillRect(r, &rect);
-  // Untextured geometry blends by the renderer's draw mode: plain rectangles have alpha too.
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-}
-
 // The size of what the renderer draws into now: its target texture, or its window.
 void TargetSize(SDL_Renderer* r, int& w, int& h) {
   w = h = 0;
@@ -119,6 +109,32 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
       backdrop_(renderer),
       kick_(renderer) {}
 
+void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
+  SetTargetFormat(surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN));
+  canvas_.reset();
+  // The canvas draws from whole images, as the software renderer keeps them; not from pages.
+  if (!SoftwareCanvas::Suits(surface) || textures_.packed()) return;
+  canvas_ = std::make_unique<SoftwareCanvas>(surface);
+  textures_.KeepPictures();
+  texts_.KeepPictures();
+}
+
+void SdlRenderer::Fill(Letterbox::PixelRect px, Color c) {
+  SDL_Rect rect{px.x, px.y, px.w, px.h};
+  SDL_Color s = ToSdl(c);
+  if (frameCanvas_) return frameCanvas_->Fill(rect, s);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, 255);
+  SDL_RenderFillRect(renderer_, &rect);
+  // Untextured geometry blends by the renderer's draw mode: plain rectangles have alpha too.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::SetClip(const SDL_Rect* clip) {
+  if (frameCanvas_) frameCanvas_->SetClip(clip);
+  SDL_RenderSetClipRect(renderer_, clip);
+}
+
 void SdlRenderer::DrawFrame(Scene& scene) {
   int w = 0, h = 0;
   TargetSize(renderer_, w, h);
@@ -129,17 +145,24 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   box_ = box;
   stats_ = {};
   const Letterbox::PixelRect canvas = box.CanvasPixels();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  frameCanvas_ = canvas_ && !SDL_GetRenderTarget(renderer_) ? canvas_.get() : nullptr;
+  // What SDL still has queued lands first; the canvas draws the rest of the frame.
+  if (frameCanvas_) SDL_RenderFlush(renderer_);
+  SetClip(nullptr);
   int targetWidth = 0, targetHeight = 0;
   TargetSize(renderer_, targetWidth, targetHeight);
   // The bars; a canvas that fills the target leaves none (its background covers every pixel).
   if (canvas.x > 0 || canvas.y > 0 || canvas.w < targetWidth || canvas.h < targetHeight) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (frameCanvas_) {
+      frameCanvas_->Fill({0, 0, targetWidth, targetHeight}, {0, 0, 0, 255});
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
   }
 
   const SDL_Rect clip{canvas.x, canvas.y, canvas.w, canvas.h};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  SetClip(&clip);
   const Camera* camera = Camera::main(scene);
   const Mat4 toCanvas = camera ? camera->WorldToScreenMatrix() : Mat4{};
   const DrawList items = camera ? CollectSprites(scene) : DrawList{};
@@ -149,7 +172,7 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   // interface is.
   const size_t behind = DrawBackground(items, camera, toCanvas, canvas);
   kick_();
-  GeometryBatch batch(renderer_);
+  GeometryBatch batch(renderer_, frameCanvas_);
   for (size_t i = behind; i < items.size(); ++i) {
     if (items[i].kind == DrawItem::Kind::kText)
       DrawWorldText(items[i], toCanvas, batch);
@@ -161,7 +184,9 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   DrawUi(scene, batch);
   batch.Flush();
   stats_.drawCalls += batch.calls();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetClip(nullptr);
+  if (frameCanvas_) frameCanvas_->Finish();
+  frameCanvas_ = nullptr;
   texts_.EndFrame();
 }
 
@@ -171,8 +196,8 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
   size_t still = 0;
   while (still < items.size() && items[still].isStatic && items[still].sprite) ++still;
   auto paint = [&] {
-    Fill(renderer_, canvas, background);
-    GeometryBatch batch(renderer_);
+    Fill(canvas, background);
+    GeometryBatch batch(renderer_, frameCanvas_);
     for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
     batch.Flush();
     stats_.drawCalls += batch.calls();
@@ -186,6 +211,12 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
           {item.sprite->texture, item.sprite->textureRect, item.world, item.local, item.color});
     }
     const SDL_Rect clip{canvas.x, canvas.y, canvas.w, canvas.h};
+    if (frameCanvas_) {
+      backdrop_.Show(std::move(key), clip, paint, *frameCanvas_);
+      stats_.backdropItems = int(still);
+      ++stats_.drawCalls;
+      return still;
+    }
     if (backdrop_.Show(std::move(key), clip, paint)) {
       stats_.backdropItems = int(still);
       ++stats_.drawCalls;

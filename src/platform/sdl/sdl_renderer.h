@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_gpu_kick.h"
 #include "platform/sdl/sdl_letterbox.h"
+#include "platform/sdl/sdl_software_canvas.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/sdl_texture_cache.h"
 
@@ -56,6 +57,10 @@ class SdlRenderer {
   int64_t textRenders() const { return texts_.renders(); }
   // The pixel format of the surface a software renderer draws into, which SDL does not tell.
   void SetTargetFormat(Uint32 format) { backdrop_.SetTargetFormat(format); }
+  // The surface a software renderer made for it draws into: frames drawn into the renderer
+  // itself (not a texture target) go straight into its pixels through our own canvas, where the
+  // surface suits one, instead of through SDL's drawing. Set before the first frame.
+  void SetTargetSurface(SDL_Surface* surface);
 
  private:
   // The camera's colour and the still sprites at the back of `items`; how many items it drew.
@@ -65,6 +70,9 @@ class SdlRenderer {
   void DrawWorldText(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch);
   void DrawUi(Scene& scene, GeometryBatch& batch);
   void DrawUiText(const UiDrawItem& item, GeometryBatch& batch);
+  // The rectangle set to the opaque colour, on the frame's canvas if it has one.
+  void Fill(Letterbox::PixelRect px, Color c);
+  void SetClip(const SDL_Rect* clip);
 
   SDL_Renderer* renderer_;
   std::shared_ptr<SdlFonts> fonts_;
@@ -74,6 +82,8 @@ class SdlRenderer {
   GpuKick kick_;
   Letterbox box_;
   FrameStats stats_;
+  std::unique_ptr<SoftwareCanvas> canvas_;
+  SoftwareCanvas* frameCanvas_ = nullptr;  // the canvas this frame draws on, if any
 };
 
 }  // namespace gh::sdl

@@ -32,7 +32,7 @@ SurfacePtr RenderToSurface(Scene& scene, const TextureSource& textures, Screensh
   if (!renderer) return Fail(error, "no software renderer for the screenshot");
   {
     SdlRenderer draw(renderer.get(), textures, std::move(fonts));
-    draw.SetTargetFormat(surface->format->format);
+    draw.SetTargetSurface(surface.get());
     draw.DrawFrame(scene);
     SDL_RenderFlush(renderer.get());
   }

@@ -60,6 +60,10 @@ TextTexture SdlTextCache::Render(const TextKey& key) {
   if (!out.texture) return out;
   SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(out.texture.get(), SDL_ScaleModeLinear);
+  if (keepPictures_) {
+    out.picture = std::make_unique<CanvasPicture>(PictureFromSurface(surface.get()));
+    SDL_SetTextureUserData(out.texture.get(), out.picture.get());
+  }
   out.width = surface->w;
   out.height = surface->h;
   return out;

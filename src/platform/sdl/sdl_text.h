@@ -9,6 +9,7 @@
 
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_software_canvas.h"
 
 namespace gh::sdl {
 
@@ -28,6 +29,7 @@ struct TextKeyHash {
 };
 
 struct TextTexture {
+  std::unique_ptr<CanvasPicture> picture;  // the texture's user data, when pictures are kept
   TexturePtr texture;
   int width = 0, height = 0;  // pixels
   int64_t lastUsed = 0;
@@ -42,6 +44,9 @@ class SdlTextCache {
 
   // Null when there is nothing to draw (no font, only blanks, a failed render).
   const TextTexture* Get(const TextKey& key);
+  // Each text rendered from now on also keeps its pixels as its texture's picture, for a
+  // software canvas to draw from.
+  void KeepPictures() { keepPictures_ = true; }
   // Lets go of the textures unused for kKeepFrames frames.
   void EndFrame();
 
@@ -54,6 +59,7 @@ class SdlTextCache {
   SDL_Renderer* renderer_;
   SdlFonts& fonts_;
   std::unordered_map<TextKey, TextTexture, TextKeyHash> entries_;
+  bool keepPictures_ = false;
   int64_t frame_ = 0;
   int64_t renders_ = 0;
 };

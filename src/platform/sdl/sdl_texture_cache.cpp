@@ -79,6 +79,11 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
   if (!region) {
     TexturePtr own = UploadRgba(renderer_, pixels);
     if (!own) return std::nullopt;
+    if (keepPictures_) {
+      pictures_.push_back(std::make_unique<CanvasPicture>(
+          PictureFromRgba(pixels.rgba.data(), pixels.w, pixels.h, pixels.w * 4)));
+      SDL_SetTextureUserData(own.get(), pictures_.back().get());
+    }
     own_.push_back(std::move(own));
     region = TextureRegion{own_.back().get(), pixels.w, pixels.h};
   }

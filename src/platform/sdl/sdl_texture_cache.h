@@ -23,6 +23,7 @@
 #include "engine/art/image.h"
 #include "platform/sdl/sdl_atlas.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_software_canvas.h"
 
 namespace gh::sdl {
 
@@ -60,6 +61,10 @@ class SdlTextureCache {
   // Clear pixels kept around the opaque part of an image.
   static constexpr int kRim = 2;
 
+  // Each image uploaded from now on also keeps its pixels as the texture's picture, for a
+  // software canvas to draw from (unpacked images only).
+  void KeepPictures() { keepPictures_ = true; }
+
   bool packed() const { return packed_; }
   size_t atlasPages() const { return atlas_.pages(); }
   size_t ownTextures() const { return own_.size(); }
@@ -72,6 +77,8 @@ class SdlTextureCache {
   TextureSource source_;
   SdlAtlas atlas_;
   std::vector<TexturePtr> own_;  // the images too large for a page
+  bool keepPictures_ = false;
+  std::vector<std::unique_ptr<CanvasPicture>> pictures_;  // each an own_ texture's user data
   std::unordered_map<std::string, std::optional<TextureRegion>> regions_;  // none: upload failed
   std::unordered_set<std::string> missing_;  // keys the source had no image for, logged
   std::optional<TextureRegion> dot_;

@@ -1,0 +1,599 @@
+#include "platform/sdl/sdl_software_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+namespace gh::sdl {
+namespace {
+
+// A coordinate cut to a whole number toward zero, as SDL cuts them; far-off and undefined ones
+// are held where they cannot overflow the sums.
+int Whole(float v) {
+  constexpr float kFar = 1 << 24;
+  return std::isnan(v) ? 0 : int(std::clamp(v, -kFar, kFar));
+}
+
+// Two channels of a pixel at a time, in the bytes 0 and 2 of a word.
+constexpr Uint32 kLowPair = 0x00FF00FF;
+
+// Blends a straight-alpha pixel over the target as SDL's general software blitter does, in
+// whole 255ths: colour and alpha scaled by the tint, the colour by its alpha, then laid over
+// what is there.
+// x / 255 exactly, for x up to 255 * 255.
+inline Uint32 Div255(Uint32 x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+
+struct TintedBlend {
+  Uint32 r, g, b, a;  // the tint, 0-255
+  bool colour;        // the colour is not white
+  // Inlined into the span loops: a call per pixel costs as much as the blend.
+  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
+    Uint32 sr = s & 0xFF, sg = (s >> 8) & 0xFF, sb = (s >> 16) & 0xFF, sa = s >> 24;
+    if (colour) {
+      sr = Div255(sr * r);
+      sg = Div255(sg * g);
+      sb = Div255(sb * b);
+    }
+    if (a != 255) sa = Div255(sa * a);
+    if (sa == 0) return d;
+    if (sa == 255) return sr | sg << 8 | sb << 16 | 0xFF000000u;
+    sr = Div255(sr * sa);
+    sg = Div255(sg * sa);
+    sb = Div255(sb * sa);
+    const Uint32 keep = 255 - sa;
+    const Uint32 dr = sr + Div255(keep * (d & 0xFF));
+    const Uint32 dg = sg + Div255(keep * ((d >> 8) & 0xFF));
+    const Uint32 db = sb + Div255(keep * ((d >> 16) & 0xFF));
+    const Uint32 da = sa + Div255(keep * (d >> 24));
+    return dr | dg << 8 | db << 16 | da << 24;
+  }
+};
+
+// The same untinted: the pixel's own alpha alone.
+struct PlainBlend {
+  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
+    const Uint32 sa = s >> 24;
+    if (sa == 255) return s;
+    if (sa == 0) return d;
+    return TintedBlend{255, 255, 255, 255, false}(s, d);
+  }
+};
+
+bool Untinted(SDL_Color c) {
+  return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+TintedBlend Tinted(SDL_Color c) {
+  return {c.r, c.g, c.b, c.a, !(c.r == 255 && c.g == 255 && c.b == 255)};
+}
+
+// `p` and `q` mixed, `f` 128ths of the way from p to q, channel by channel.
+Uint32 Lerp(Uint32 p, Uint32 q, Uint32 f) {
+  const Uint32 g = 128 - f;
+  const Uint32 lo = (((p & kLowPair) * g + (q & kLowPair) * f) >> 7) & kLowPair;
+  const Uint32 hi = ((((p >> 8) & kLowPair) * g + ((q >> 8) & kLowPair) * f) >> 7) & kLowPair;
+  return lo | hi << 8;
+}
+
+// How a run of `dst` output pixels samples a run of `src` texels when scaled: the pixel centres
+// matched up, in 16.16 fixed point.
+struct Scaling {
+  Scaling(int src, int dst)
+      : src(src),
+        step((Sint64(src) << 16) / dst),
+        start(((Sint64(1) << 15) * src) / dst - (Sint64(1) << 15)) {}
+  // Smoothly: clamped at either end to the edge texel; the first texel of the pair and 128ths
+  // towards the next.
+  ScaleTap Smooth(int i) const {
+    const Sint64 pos = start + step * i;
+    if (pos < 0) return {0, 0, 0};
+    const int index = int(pos >> 16);
+    if (index >= src - 1) return {src - 1, src - 1, 0};
+    return {index, index + 1, int((pos >> 9) & 127)};
+  }
+  // The nearest texel.
+  int Nearest(int i) const { return std::min(src - 1, int((step / 2 + step * i) >> 16)); }
+
+  int src;
+  Sint64 step, start;
+};
+
+}  // namespace
+
+namespace {
+
+// Where the texels that are not clear lie: the rectangle around them and each row's run.
+void FindOpaquePart(CanvasPicture& pic) {
+  int x0 = pic.w, y0 = pic.h, x1 = -1, y1 = -1;
+  pic.rowSpans.assign(size_t(pic.h), {0, 0});
+  for (int y = 0; y < pic.h; ++y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < pic.w; ++x)
+      if (pic.At(x, y) >> 24) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    if (first < 0) continue;
+    pic.rowSpans[size_t(y)] = {first, last + 1};
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  pic.opaque = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Open ends for Narrow.
+constexpr std::pair<Sint64, Sint64> kNoEnd{std::numeric_limits<Sint64>::min(),
+                                           std::numeric_limits<Sint64>::max()};
+
+// Narrows [first, last) to the steps k at which lo <= start + k * step < hi; the values run one
+// way, so those steps are one run. A first guess (by `perStep`, 1 / step) is set right by the
+// exact test.
+void Narrow(Sint64 start, Sint64 step, double perStep, Sint64 lo, Sint64 hi, int& first,
+            int& last) {
+  auto in = [&](Sint64 k) {
+    const Sint64 v = start + k * step;
+    return v >= lo && v < hi;
+  };
+  if (first >= last || (lo == kNoEnd.first && hi == kNoEnd.second)) return;
+  if (step == 0) {
+    if (!in(0)) last = first;
+    return;
+  }
+  // Where the run would start and end, the ends found by division and then by stepping.
+  const double a = (double(lo) - double(start)) * perStep;
+  const double b = (double(hi) - double(start)) * perStep;
+  const double lower = std::max(double(first), std::floor(std::min(a, b)) - 1);
+  const double upper = std::min(double(last), std::ceil(std::max(a, b)) + 1);
+  int f = int(std::clamp(lower, double(first), double(last)));
+  int l = int(std::clamp(upper, double(first), double(last)));
+  while (f < l && !in(f)) ++f;
+  while (l > f && !in(l - 1)) --l;
+  first = f;
+  last = l;
+}
+
+}  // namespace
+
+CanvasPicture PictureFromRgba(const Uint8* rgba, int w, int h, int pitch) {
+  CanvasPicture pic;
+  if (w <= 0 || h <= 0) return pic;
+  pic.w = w;
+  pic.h = h;
+  pic.pixels.resize(size_t(w) * size_t(h));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&pic.pixels[size_t(y) * size_t(w)], rgba + size_t(y) * size_t(pitch),
+                size_t(w) * 4);
+  FindOpaquePart(pic);
+  return pic;
+}
+
+CanvasPicture PictureFromSurface(SDL_Surface* surface) {
+  CanvasPicture pic;
+  if (!surface || surface->w <= 0 || surface->h <= 0) return pic;
+  pic.w = surface->w;
+  pic.h = surface->h;
+  pic.pixels.resize(size_t(pic.w) * size_t(pic.h));
+  if (SDL_ConvertPixels(pic.w, pic.h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_RGBA32, pic.pixels.data(), pic.w * 4) != 0)
+    return {};
+  FindOpaquePart(pic);
+  return pic;
+}
+
+bool SoftwareCanvas::Suits(const SDL_Surface* surface) {
+  return surface && surface->pixels && surface->format->format == SDL_PIXELFORMAT_RGBA32 &&
+         !SDL_MUSTLOCK(surface);
+}
+
+CanvasPainter::CanvasPainter(SDL_Surface* target, int stripe, int stripes)
+    : target_(target), stripe_(stripe), stripes_(std::max(1, stripes)) {
+  SetClip(nullptr);
+}
+
+void CanvasPainter::SetClip(const SDL_Rect* clip) {
+  const SDL_Rect whole{0, 0, target_->w, target_->h};
+  if (!clip || !SDL_IntersectRect(clip, &whole, &clip_)) clip_ = clip ? SDL_Rect{} : whole;
+}
+
+void CanvasPainter::Fill(const SDL_Rect& r, SDL_Color c) {
+  SDL_Rect vis;
+  if (!SDL_IntersectRect(&r, &clip_, &vis)) return;
+  const Uint32 px = Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | 0xFF000000u;
+  for (int y = vis.y; y < vis.y + vis.h; ++y)
+    if (Mine(y)) std::fill_n(Row(y) + vis.x, vis.w, px);
+}
+
+CanvasPicture CanvasPainter::Read(const SDL_Rect& r) const {
+  const SDL_Rect whole{0, 0, target_->w, target_->h};
+  SDL_Rect vis;
+  if (!SDL_IntersectRect(&r, &whole, &vis)) return {};
+  return PictureFromRgba(reinterpret_cast<const Uint8*>(Row(vis.y) + vis.x), vis.w, vis.h,
+                         target_->pitch);
+}
+
+void CanvasPainter::Put(const CanvasPicture& pic, const SDL_Rect& at) {
+  const SDL_Rect placed{at.x, at.y, pic.w, pic.h};
+  SDL_Rect vis;
+  if (!SDL_IntersectRect(&placed, &clip_, &vis)) return;
+  for (int y = vis.y; y < vis.y + vis.h; ++y)
+    if (Mine(y))
+      std::memcpy(Row(y) + vis.x,
+                  &pic.pixels[size_t(y - at.y) * size_t(pic.w) + size_t(vis.x - at.x)],
+                  size_t(vis.w) * 4);
+}
+
+namespace {
+
+// The taps of output pixels `first` to `last` (exclusive) of a run of `dst` pixels showing `src`
+// texels from texel `at` on, mirrored or not, by the picture's way of scaling.
+void Taps(int first, int last, int at, int src, int dst, bool mirrored, bool smooth,
+          std::vector<ScaleTap>& out) {
+  out.resize(size_t(std::max(0, last - first)));
+  const Scaling scaling(src, dst);
+  for (int i = first; i < last; ++i) {
+    const int k = mirrored ? dst - 1 - i : i;
+    ScaleTap t{k, k, 0};
+    if (src != dst && smooth) {
+      t = scaling.Smooth(k);
+    } else if (src != dst) {
+      t.index = t.next = scaling.Nearest(k);
+    }
+    out[size_t(i - first)] = {at + t.index, at + t.next, t.frac};
+  }
+}
+
+// The part [from, to) of the taps that reach the texels [lo, hi]: the rest shows clear texels
+// only, which leave the target as it is. Taps run one way along a row, so that part is one run.
+void Reaching(const std::vector<ScaleTap>& taps, int lo, int hi, int& from, int& to) {
+  from = 0;
+  to = int(taps.size());
+  auto reaches = [&](const ScaleTap& t) {
+    return std::max(t.index, t.next) >= lo && t.index <= hi;
+  };
+  while (from < to && !reaches(taps[size_t(from)])) ++from;
+  while (to > from && !reaches(taps[size_t(to - 1)])) --to;
+}
+
+// The columns [from, to) of taps running one way along a row that reach texels [lo, hi).
+void ColumnsReaching(const std::vector<ScaleTap>& cols, int lo, int hi, size_t& from, size_t& to) {
+  auto before = [&](const ScaleTap& t) { return t.next < lo; };   // left of the run
+  auto after = [&](const ScaleTap& t) { return t.index >= hi; };  // right of it
+  if (cols.empty() || lo >= hi) {
+    from = to = 0;
+    return;
+  }
+  if (cols.front().index <= cols.back().index) {
+    from = size_t(std::partition_point(cols.begin(), cols.end(), before) - cols.begin());
+    to = size_t(std::partition_point(cols.begin(), cols.end(), std::not_fn(after)) - cols.begin());
+  } else {  // mirrored
+    from = size_t(std::partition_point(cols.begin(), cols.end(), after) - cols.begin());
+    to = size_t(std::partition_point(cols.begin(), cols.end(), std::not_fn(before)) - cols.begin());
+  }
+}
+
+template <bool kSmooth, class Blend, class Mine>
+void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
+              const std::vector<ScaleTap>& cols, const std::vector<ScaleTap>& rows,
+              const Blend& blend, const Mine& mine) {
+  for (size_t j = 0; j < rows.size(); ++j) {
+    if (!mine(y0 + int(j))) continue;
+    const ScaleTap& r = rows[j];
+    // Only the columns that reach the coloured run of either texel row.
+    const std::pair<int, int> a = pic.rowSpans[size_t(r.index)], b = pic.rowSpans[size_t(r.next)];
+    const int lo = a.first == a.second   ? b.first
+                   : b.first == b.second ? a.first
+                                         : std::min(a.first, b.first);
+    const int hi = std::max(a.second, b.second);
+    size_t from = 0, to = 0;
+    ColumnsReaching(cols, lo, hi, from, to);
+    Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                            (y0 + int(j)) * target->pitch) +
+                  x0;
+    const Uint32* top = &pic.pixels[size_t(r.index) * size_t(pic.w)];
+    const Uint32* bottom = &pic.pixels[size_t(r.next) * size_t(pic.w)];
+    const Uint32 fy = Uint32(r.frac);
+    for (size_t i = from; i < to; ++i) {
+      const ScaleTap& c = cols[i];
+      Uint32 px;
+      if constexpr (kSmooth) {
+        const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
+        if (((a | b | d | e) >> 24) == 0) continue;  // clear all round
+        // Down first, then across; inside a flat fill the four are one colour, which mixing
+        // leaves as it is.
+        px = a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
+      } else {
+        px = top[c.index];
+      }
+      out[i] = blend(px, out[i]);
+    }
+  }
+}
+
+}  // namespace
+
+void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
+                         SDL_RendererFlip flip, SDL_Color tint) {
+  // SDL places a copy at its corner and size each cut to a whole pixel.
+  const SDL_Rect d{Whole(dst.x), Whole(dst.y), Whole(dst.w), Whole(dst.h)};
+  SDL_Rect s = src, vis;
+  const SDL_Rect whole{0, 0, pic.w, pic.h};
+  if (s.w <= 0 || s.h <= 0 || !SDL_IntersectRect(&src, &whole, &s) || s.w != src.w || s.h != src.h)
+    return;
+  if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &clip_, &vis)) return;
+  if (!AnyMine(vis.y, vis.y + vis.h)) return;
+  const bool smooth = pic.smooth && (d.w != s.w || d.h != s.h);
+  Taps(vis.x - d.x, vis.x - d.x + vis.w, s.x, s.w, d.w, flip & SDL_FLIP_HORIZONTAL, smooth, cols_);
+  Taps(vis.y - d.y, vis.y - d.y + vis.h, s.y, s.h, d.h, flip & SDL_FLIP_VERTICAL, smooth, rows_);
+  // Only the columns and rows that reach the picture's coloured part are drawn.
+  int c0, c1, r0, r1;
+  const SDL_Rect& o = pic.opaque;
+  Reaching(cols_, o.x, o.x + o.w - 1, c0, c1);
+  Reaching(rows_, o.y, o.y + o.h - 1, r0, r1);
+  if (c0 >= c1 || r0 >= r1) return;
+  cols_.erase(cols_.begin() + c1, cols_.end());
+  cols_.erase(cols_.begin(), cols_.begin() + c0);
+  rows_.erase(rows_.begin() + r1, rows_.end());
+  rows_.erase(rows_.begin(), rows_.begin() + r0);
+  const int x0 = vis.x + c0, y0 = vis.y + r0;
+  auto mine = [this](int y) { return Mine(y); };
+  if (smooth && Untinted(tint))
+    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
+  else if (smooth)
+    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
+  else if (Untinted(tint))
+    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
+  else
+    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
+}
+
+void CanvasPainter::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> corners) {
+  for (size_t i = 0; i + 2 < corners.size(); i += 3)
+    Triangle(pic, corners[i], corners[i + 1], corners[i + 2]);
+}
+
+void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, const SDL_Vertex& vb,
+                             const SDL_Vertex& vc) {
+  // SDL puts a triangle's corners on whole pixels and its texture coordinates on whole texels.
+  const SDL_Vertex* v[3] = {&va, &vb, &vc};
+  Sint64 px[3], py[3];
+  double tu[3] = {0, 0, 0}, tv[3] = {0, 0, 0};
+  for (int k = 0; k < 3; ++k) {
+    px[k] = Whole(v[k]->position.x);
+    py[k] = Whole(v[k]->position.y);
+    if (pic) {
+      tu[k] = Whole(v[k]->tex_coord.x * float(pic->w));
+      tv[k] = Whole(v[k]->tex_coord.y * float(pic->h));
+    }
+  }
+  Sint64 area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  if (area == 0) return;
+  if (area < 0) {  // wound the other way: turned round so that inside is where edges are >= 0
+    std::swap(px[1], px[2]);
+    std::swap(py[1], py[2]);
+    std::swap(tu[1], tu[2]);
+    std::swap(tv[1], tv[2]);
+    area = -area;
+  }
+  // Edge k runs from corner k to corner k+1; its function, doubled so that pixel centres
+  // (x + 1/2, y + 1/2) are whole: e(X, Y) = ex * X + ey * Y + e0 with X = 2x + 1.
+  Sint64 ex[3], ey[3], e0[3];
+  bool topLeft[3];
+  for (int k = 0; k < 3; ++k) {
+    const int n = (k + 1) % 3;
+    const Sint64 dx = px[n] - px[k], dy = py[n] - py[k];
+    ex[k] = -dy;
+    ey[k] = dx;
+    e0[k] = -(ex[k] * 2 * px[k] + ey[k] * 2 * py[k]);
+    // Pixel centres exactly on an edge belong to the triangle on its top or left side only.
+    topLeft[k] = (dy == 0 && dx > 0) || dy < 0;
+  }
+  const int xMin = int(std::max<Sint64>(clip_.x, std::min({px[0], px[1], px[2]})));
+  const int xMax = int(std::min<Sint64>(clip_.x + clip_.w, std::max({px[0], px[1], px[2]})));
+  const int yMin = int(std::max<Sint64>(clip_.y, std::min({py[0], py[1], py[2]})));
+  const int yMax = int(std::min<Sint64>(clip_.y + clip_.h, std::max({py[0], py[1], py[2]})));
+  if (xMin >= xMax || yMin >= yMax || !AnyMine(yMin, yMax)) return;
+
+  // The texture coordinate at a point, an affine function of it.
+  const double det = double(area);
+  const double x1 = double(px[1] - px[0]), y1 = double(py[1] - py[0]);
+  const double x2 = double(px[2] - px[0]), y2 = double(py[2] - py[0]);
+  const double duDx = ((tu[1] - tu[0]) * y2 - (tu[2] - tu[0]) * y1) / det;
+  const double duDy = ((tu[2] - tu[0]) * x1 - (tu[1] - tu[0]) * x2) / det;
+  const double dvDx = ((tv[1] - tv[0]) * y2 - (tv[2] - tv[0]) * y1) / det;
+  const double dvDy = ((tv[2] - tv[0]) * x1 - (tv[1] - tv[0]) * x2) / det;
+  constexpr double kFix = 65536.0;
+  const Sint64 stepU = Sint64(std::floor(duDx * kFix)), stepV = Sint64(std::floor(dvDx * kFix));
+  const double perStepU = stepU ? 1.0 / double(stepU) : 0,
+               perStepV = stepV ? 1.0 / double(stepV) : 0;
+  double perEx[3];
+  for (int k = 0; k < 3; ++k) perEx[k] = ex[k] ? 1.0 / double(ex[k]) : 0;
+
+  const SDL_Color tint = va.color;
+  const bool plain = Untinted(tint);
+  const TintedBlend tinted = Tinted(tint);
+
+  for (int y = yMin; y < yMax; ++y) {
+    if (!Mine(y)) continue;
+    const Sint64 Y = 2 * Sint64(y) + 1;
+    // The run of this row inside all three edges; inside is monotonic along the row for each
+    // edge, so a first guess is set right by a step or two of the exact test.
+    int from = xMin, to = xMax;
+    for (int k = 0; k < 3 && from < to; ++k) {
+      const Sint64 rowValue = ey[k] * Y + e0[k];
+      auto inside = [&](Sint64 x) {
+        const Sint64 e = ex[k] * (2 * x + 1) + rowValue;
+        return e > 0 || (e == 0 && topLeft[k]);
+      };
+      if (ex[k] == 0) {
+        if (!inside(0)) from = to;
+        continue;
+      }
+      const double guess = (double(-rowValue) * perEx[k] - 1) / 2;
+      if (ex[k] > 0) {  // inside from some x on
+        Sint64 x = Sint64(std::clamp(std::ceil(guess), double(from), double(to)));
+        while (x > from && inside(x - 1)) --x;
+        while (x < to && !inside(x)) ++x;
+        from = int(x);
+      } else {  // inside up to some x
+        Sint64 x = Sint64(std::clamp(std::floor(guess), double(from - 1), double(to - 1)));
+        while (x + 1 < to && inside(x + 1)) ++x;
+        while (x >= from && !inside(x)) --x;
+        to = int(x + 1);
+      }
+    }
+    if (from >= to) continue;
+    Uint32* out = Row(y);
+    if (!pic) {
+      for (int x = from; x < to; ++x) out[x] = tinted(0xFFFFFFFFu, out[x]);
+      continue;
+    }
+    // A covered pixel shows the texel under its top-left corner, as SDL's triangles do.
+    const double cx = double(from) - double(px[0]), cy = double(y) - double(py[0]);
+    Sint64 u = Sint64(std::floor((tu[0] + duDx * cx + duDy * cy) * kFix));
+    Sint64 v = Sint64(std::floor((tv[0] + dvDx * cx + dvDy * cy) * kFix));
+    const int wMax = pic->w - 1, hMax = pic->h - 1;
+    // Only the part of the run that shows the picture's coloured part is drawn.
+    const SDL_Rect& o = pic->opaque;
+    int k0 = 0, k1 = to - from;
+    Narrow(u, stepU, perStepU, o.x > 0 ? Sint64(o.x) << 16 : kNoEnd.first,
+           o.x + o.w < pic->w ? Sint64(o.x + o.w) << 16 : kNoEnd.second, k0, k1);
+    Narrow(v, stepV, perStepV, o.y > 0 ? Sint64(o.y) << 16 : kNoEnd.first,
+           o.y + o.h < pic->h ? Sint64(o.y + o.h) << 16 : kNoEnd.second, k0, k1);
+    if (k0 >= k1) continue;
+    u += stepU * k0;
+    v += stepV * k0;
+    to = from + k1;
+    from += k0;
+    for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+      const int tx = std::clamp(int(u >> 16), 0, wMax), ty = std::clamp(int(v >> 16), 0, hMax);
+      const Uint32 s = pic->At(tx, ty);
+      out[x] = plain ? PlainBlend{}(s, out[x]) : tinted(s, out[x]);
+    }
+  }
+}
+
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
+  if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+  threads_ = threads;
+  SetClip(nullptr);
+}
+
+void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
+  ops_.push_back({Op::kClip});
+  ops_.back().has = clip != nullptr;
+  if (clip) ops_.back().rect = *clip;
+}
+
+void SoftwareCanvas::Fill(const SDL_Rect& r, SDL_Color c) {
+  Op op{Op::kFill};
+  op.rect = r;
+  op.color = c;
+  ops_.push_back(op);
+}
+
+void SoftwareCanvas::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
+                          SDL_RendererFlip flip, SDL_Color tint) {
+  Op op{Op::kCopy};
+  op.pic = &pic;
+  op.rect = src;
+  op.dst = dst;
+  op.flip = flip;
+  op.color = tint;
+  ops_.push_back(op);
+}
+
+void SoftwareCanvas::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> vertices,
+                               std::span<const int> indices) {
+  Op op{Op::kTriangles};
+  op.pic = pic;
+  op.first = corners_.size();
+  const int n = int(vertices.size());
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
+    for (int k : {a, b, c}) corners_.push_back(vertices[size_t(k)]);
+  }
+  op.count = corners_.size() - op.first;
+  if (op.count > 0) ops_.push_back(op);
+}
+
+void SoftwareCanvas::Put(const CanvasPicture& pic, const SDL_Rect& at) {
+  Op op{Op::kPut};
+  op.pic = &pic;
+  op.rect = at;
+  ops_.push_back(op);
+}
+
+CanvasPicture SoftwareCanvas::Read(const SDL_Rect& r) {
+  Finish();
+  return CanvasPainter(target_).Read(r);
+}
+
+void SoftwareCanvas::Paint(CanvasPainter& painter) const {
+  for (const Op& op : ops_) {
+    switch (op.kind) {
+      case Op::kClip:
+        painter.SetClip(op.has ? &op.rect : nullptr);
+        break;
+      case Op::kFill:
+        painter.Fill(op.rect, op.color);
+        break;
+      case Op::kPut:
+        painter.Put(*op.pic, op.rect);
+        break;
+      case Op::kCopy:
+        painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
+        break;
+      case Op::kTriangles:
+        painter.Triangles(op.pic, std::span(corners_).subspan(op.first, op.count));
+        break;
+    }
+  }
+}
+
+void SoftwareCanvas::Finish() {
+  // Every thread walks the whole list in order, each drawing its own stripes of rows: a pixel
+  // is drawn by one thread only, with the same sums whichever it is, so the frame comes out the
+  // same however many threads draw it.
+  if (threads_ <= 1) {
+    CanvasPainter painter(target_);
+    Paint(painter);
+  } else {
+    std::vector<std::thread> helpers;
+    auto stripe = [this](int t) {
+      CanvasPainter painter(target_, t, threads_);
+      Paint(painter);
+    };
+    int t = 1;
+    try {
+      for (; t < threads_; ++t) helpers.emplace_back(stripe, t);
+    } catch (const std::system_error&) {
+      // No more threads to be had: this one draws the stripes left over.
+    }
+    for (int rest = t; rest < threads_; ++rest) stripe(rest);
+    stripe(0);
+    for (std::thread& h : helpers) h.join();
+  }
+  // The clip in force stays for what comes next.
+  SDL_Rect clip{};
+  bool has = false;
+  for (const Op& op : ops_)
+    if (op.kind == Op::kClip) {
+      has = op.has;
+      clip = op.rect;
+    }
+  ops_.clear();
+  corners_.clear();
+  SetClip(has ? &clip : nullptr);
+}
+
+}  // namespace gh::sdl

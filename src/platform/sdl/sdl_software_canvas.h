@@ -1,0 +1,128 @@
+// Draws a frame's pictures straight into the pixels of a 32-bit surface, for a software
+// renderer drawing into a surface of its own: upright copies (scaled smoothly, mirrored, tinted)
+// and textured triangles (turned pictures), each clipped and blended row by row. It draws what
+// SDL's own software renderer would be asked to draw, without the scratch surfaces SDL goes
+// through for scaled, mirrored and turned pictures, and with SDL's rules for where a picture
+// lands (corners cut to whole pixels) and how it blends.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace gh::sdl {
+
+// A picture's pixels in the canvas's byte order (R, G, B, A in memory), straight alpha.
+struct CanvasPicture {
+  int w = 0, h = 0;
+  std::vector<Uint32> pixels;   // rows top first, w a row
+  bool smooth = true;           // scaled with linear filtering, else the nearest texel
+  SDL_Rect opaque{0, 0, 0, 0};  // the part holding every texel that is not clear
+  // Per row, the columns [first, last) from its first texel that is not clear to its last one;
+  // first == last for a clear row.
+  std::vector<std::pair<int, int>> rowSpans;
+
+  Uint32 At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+// The picture from rows of straight-alpha RGBA bytes.
+CanvasPicture PictureFromRgba(const Uint8* rgba, int w, int h, int pitch);
+// The surface's pixels as a picture (any format SDL converts); empty when it cannot.
+CanvasPicture PictureFromSurface(SDL_Surface* surface);
+
+// The texels an output pixel of a scaled copy shows: `index` and `next` mixed, `frac` 128ths of
+// the way to the next.
+struct ScaleTap {
+  int index, next, frac;
+};
+
+// Draws at once, into a surface with R, G, B, A in memory; one of several painters sharing a
+// frame draws only its own stripes of rows (8 rows a stripe, every `stripes`-th from `stripe`).
+class CanvasPainter {
+ public:
+  explicit CanvasPainter(SDL_Surface* target, int stripe = 0, int stripes = 1);
+
+  // What may be drawn on; null: the whole surface.
+  void SetClip(const SDL_Rect* clip);
+  // The rectangle (within the clip) set to the opaque colour.
+  void Fill(const SDL_Rect& r, SDL_Color c);
+  // The part `src` of a picture drawn upright into `dst` (cut to whole pixels), scaled to fit,
+  // mirrored by the flip, tinted by the colour and alpha and blended.
+  void Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
+            SDL_RendererFlip flip, SDL_Color tint);
+  // Triangles, three corners each, their texture coordinates fractions of the picture; no
+  // picture: filled with the corners' colour. The first corner's colour tints the triangle.
+  void Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> corners);
+  // The pixels of a rectangle of the surface, and such a picture put back (opaque) at `at`.
+  CanvasPicture Read(const SDL_Rect& r) const;
+  void Put(const CanvasPicture& pic, const SDL_Rect& at);
+
+ private:
+  void Triangle(const CanvasPicture* pic, const SDL_Vertex& a, const SDL_Vertex& b,
+                const SDL_Vertex& c);
+  bool Mine(int y) const { return stripes_ == 1 || (y >> 3) % stripes_ == stripe_; }
+  // Whether any of the rows [y0, y1) is this painter's.
+  bool AnyMine(int y0, int y1) const {
+    if (stripes_ == 1 || y1 - y0 >= 8 * stripes_) return y0 < y1;
+    for (int y = y0; y < y1; y = (y | 7) + 1)
+      if (Mine(y)) return true;
+    return false;
+  }
+  Uint32* Row(int y) const {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+  }
+
+  SDL_Surface* target_;
+  int stripe_, stripes_;
+  SDL_Rect clip_{};
+  // Scratch tables of a copy's texels, kept to spare allocations.
+  std::vector<ScaleTap> cols_, rows_;
+};
+
+// A frame's drawing, taken down in order and drawn by a few threads at Finish (or before a
+// Read). The pictures must stay until then.
+class SoftwareCanvas {
+ public:
+  // Whether the canvas can draw into this surface: 32 bits, R, G, B, A in memory.
+  static bool Suits(const SDL_Surface* surface);
+
+  // Draws into the surface, which must suit it and outlive the canvas; threads 0: as many as
+  // suit the machine (a few).
+  explicit SoftwareCanvas(SDL_Surface* target, int threads = 0);
+
+  void SetClip(const SDL_Rect* clip);
+  void Fill(const SDL_Rect& r, SDL_Color c);
+  void Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
+            SDL_RendererFlip flip, SDL_Color tint);
+  // Triangles of vertices, three indices each.
+  void Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> vertices,
+                 std::span<const int> indices);
+  void Put(const CanvasPicture& pic, const SDL_Rect& at);
+  // Draws what was asked for so far, then reads.
+  CanvasPicture Read(const SDL_Rect& r);
+  // Draws everything asked for so far into the surface.
+  void Finish();
+
+ private:
+  struct Op {
+    enum Kind { kClip, kFill, kPut, kCopy, kTriangles } kind;
+    const CanvasPicture* pic = nullptr;
+    SDL_Rect rect{};   // clip, filled, put at, or the copy's source
+    bool has = false;  // a clip and not none
+    SDL_FRect dst{};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+    size_t first = 0, count = 0;  // corners of the triangles
+  };
+  void Paint(CanvasPainter& painter) const;
+
+  SDL_Surface* target_;
+  int threads_ = 1;
+  std::vector<Op> ops_;
+  std::vector<SDL_Vertex> corners_;
+};
+
+}  // namespace gh::sdl
