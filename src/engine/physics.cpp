@@ -463,7 +463,7 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
     const b2Fixture* fixture = c->fixture_.get();
     if (!fixture || !OnLayers(*fixture, layerMask)) continue;
     fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-    out.push_back({c, box.lowerBound.x, box.upperBound.x});
+    out.push_back({c, box.lowerBound.x, box.upperBound.x, false, {}, 0});
   }
 }
 
