@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/allocator_tuning.h"
 #include "app/game_setup.h"
 #include "app/window_game.h"
 #include "engine/culture.h"
@@ -20,6 +21,7 @@ bool OffscreenAllowed() {
 }
 
 int Run(int argc, char** argv) {
+  KeepLargeBlocksApart();
   CliOptions options;
   if (int status = HandleCommandLine(kGameProgram, argc, argv, options); status >= 0) return status;
   GameSetup setup;

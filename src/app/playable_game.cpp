@@ -13,17 +13,16 @@ namespace gh {
 
 namespace {
 
-// The ages the saved progress plays, the player's and the enemy's, read as the data manager
-// will read them: art drawn for them is ready before the first frame.
+// The ages the saved progress plays, the player's and the enemy's, each for its own side, read
+// as the data manager will read them: art drawn for them is ready before the first frame.
 content::AgeMask AgesInPlay(const GameData& data, const PreferenceStore& prefs) {
   const auto ages = int32_t(data.stageConfig.size());
-  content::AgeMask mask = 0;
-  for (const std::string* tag :
-       {&data.gameConfig.playerStageDataTag, &data.gameConfig.enemyStageDataTag}) {
-    const int32_t age = prefs.GetInt(*tag, 0);
-    mask |= content::AgeBit(age >= 0 && age < ages ? age : 0);
-  }
-  return mask;
+  auto saved = [&](const std::string& tag) {
+    const int32_t age = prefs.GetInt(tag, 0);
+    return age >= 0 && age < ages ? age : 0;
+  };
+  return content::PlayerAgeBit(saved(data.gameConfig.playerStageDataTag)) |
+         content::EnemyAgeBit(saved(data.gameConfig.enemyStageDataTag));
 }
 
 }  // namespace

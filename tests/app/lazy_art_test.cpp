@@ -11,6 +11,9 @@
 #include "engine/memory_preference_store.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "game/configs/game_data.h"
+#include "game/content/art.h"
+#include "game/content/sprite_book.h"
 #include "game/game_scene_fixture.h"
 #include "game/managers/data_manager.h"
 
@@ -65,6 +68,48 @@ TEST(LazyArt, ABattleAfterAnEvolutionDrawsTheNewAgesUnits) {
   EXPECT_GT(madeLater, 5u) << "the new age's units were drawn from waiting art";
   EXPECT_GT(game.textures().size(), madeAtStart);
   for (const LogEntry& e : Log::Recent()) EXPECT_NE(e.level, LogLevel::kError) << e.message;
+}
+
+// Each side's age brings its own side's art only: the player's base of the player's age, the
+// enemy's base and the map of the enemy's age. The rest of those ages waits, and comes when asked.
+TEST(LazyArt, EachSideOfTheBattleBringsItsOwnArt) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  const GameData& data = *load.data;
+  ASSERT_GE(data.stageConfig.size(), 2u);
+  content::SpriteBook names;  // only for the sprite ids the drawings go under
+  const content::AgeStyle playerAge = content::StyleOfAge(data.stageConfig[0], 0);
+  const content::AgeStyle enemyAge = content::StyleOfAge(data.stageConfig[1], 1);
+  ASSERT_NE(playerAge, enemyAge);
+  std::set<std::string> enemyMap;
+  for (const content::MapPiece& piece : content::DrawMap(enemyAge, names))
+    enemyMap.insert(piece.sprite);
+  std::set<std::string> playerMapAlone;
+  for (const content::MapPiece& piece : content::DrawMap(playerAge, names))
+    if (!enemyMap.count(piece.sprite)) playerMapAlone.insert(piece.sprite);
+  ASSERT_FALSE(playerMapAlone.empty());
+
+  MemoryPreferenceStore prefs;
+  prefs.SetInt(data.gameConfig.playerStageDataTag, 0);
+  prefs.SetInt(data.gameConfig.enemyStageDataTag, 1);
+  PlayableGame game(data, prefs, 4);
+  struct Case {
+    std::string key;
+    bool atStart;
+  };
+  std::vector<Case> cases = {{content::DrawBase(playerAge, false, names), true},
+                             {content::DrawBase(enemyAge, true, names), true},
+                             {content::DrawBase(playerAge, true, names), false},
+                             {content::DrawBase(enemyAge, false, names), false}};
+  for (const std::string& key : enemyMap) cases.push_back({key, true});
+  for (const std::string& key : playerMapAlone) cases.push_back({key, false});
+  for (const Case& c : cases) EXPECT_EQ(game.textures().count(c.key), c.atStart ? 1u : 0u) << c.key;
+  const ContentTextures& everything = testing::GameArt().textures;
+  for (const Case& c : cases) {
+    const art::Image* image = game.Texture(c.key);
+    ASSERT_NE(image, nullptr) << c.key;
+    EXPECT_EQ(image->rgba, everything.at(c.key).rgba) << c.key;
+  }
 }
 
 }  // namespace

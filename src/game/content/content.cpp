@@ -115,17 +115,21 @@ void DrawAges(const GameData& data, SpriteBook& book, Drawn& out) {
   for (size_t a = 0; a < data.stageConfig.size(); ++a) {
     const StageConfig& age = data.stageConfig[a];
     const AgeStyle style = StyleOfAge(age, int(a));
-    book.ForAges(AgeBit(int(a)));
+    // The player's base shows while the age is the player's; the enemy's base and the map while
+    // it is the enemy's.
+    book.ForAges(PlayerAgeBit(int(a)));
     if (!age.BasePrefab.empty() && !out.basePictures.count(age.BasePrefab)) {
       out.basePictures[age.BasePrefab] = DrawBase(style, false, book);
       out.baseIsEnemy[age.BasePrefab] = false;
     }
+    book.ForAges(EnemyAgeBit(int(a)));
     if (!age.BaseEnemyPrefab.empty() && !out.basePictures.count(age.BaseEnemyPrefab)) {
       out.basePictures[age.BaseEnemyPrefab] = DrawBase(style, true, book);
       out.baseIsEnemy[age.BaseEnemyPrefab] = true;
     }
     if (!age.MapPrefab.empty() && !out.maps.count(age.MapPrefab))
       out.maps[age.MapPrefab] = DrawMap(style, book);
+    book.ForAges(AgeBit(int(a)));
     if (!age.Icon.empty()) DrawAgeIcon(age.Icon, style, book);
     for (size_t i = 0; i < age.unitIcons.size(); ++i) {
       const std::string& icon = age.unitIcons[i];

@@ -21,12 +21,22 @@ namespace gh::content {
 
 using DrawFn = std::function<void(Pen&)>;
 
-// A bit per age index; no bit: art for every age.
+// Two bits per age index, one for what the age shows on the player's side (its base), one for
+// what it shows on the enemy's (its base, and the map, which is the enemy age's); no bit: art
+// for every age (so is the art of an age past the 16th).
 using AgeMask = uint32_t;
 inline constexpr AgeMask kEveryAge = 0;
 inline constexpr AgeMask kAllAges = ~AgeMask(0);
+inline constexpr int kMaskedAges = 16;
+inline constexpr AgeMask PlayerAgeBit(int age) {
+  return age >= 0 && age < kMaskedAges ? AgeMask(1) << age : 0;
+}
+inline constexpr AgeMask EnemyAgeBit(int age) {
+  return PlayerAgeBit(age) << kMaskedAges;
+}
+// Either side's.
 inline constexpr AgeMask AgeBit(int age) {
-  return age >= 0 && age < 32 ? AgeMask(1) << age : 0;
+  return PlayerAgeBit(age) | EnemyAgeBit(age);
 }
 
 // A drawing and the box it fills, in design units (100 per world unit, y up) around the pivot.

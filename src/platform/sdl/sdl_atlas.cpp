@@ -120,9 +120,13 @@ SdlAtlas::SdlAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(kPageSid
   }
 }
 
+bool SdlAtlas::Takes(int w, int h) const {
+  return w > 0 && h > 0 && w + 2 * kBorder <= side_ / 2 && h + 2 * kBorder <= side_ / 2;
+}
+
 std::optional<TextureRegion> SdlAtlas::Add(const art::Image& image) {
   const int w = image.w + 2 * kBorder, h = image.h + 2 * kBorder;
-  if (image.w <= 0 || image.h <= 0 || w > side_ / 2 || h > side_ / 2) return std::nullopt;
+  if (!Takes(image.w, image.h)) return std::nullopt;
   if (image.rgba.size() < size_t(image.w) * size_t(image.h) * 4) return std::nullopt;
   for (Page& page : pages_)
     if (auto at = page.packer.Insert(w, h)) return Put(page, *at, image);

@@ -72,6 +72,8 @@ class SdlAtlas {
   // picture takes more than half a page either way (it is better off with a texture of its own)
   // or the upload fails. The region's picture fields are left for the caller.
   std::optional<TextureRegion> Add(const art::Image& image);
+  // Whether a picture of that size goes into a page (is at most half a page either way).
+  bool Takes(int w, int h) const;
   size_t pages() const { return pages_.size(); }
   int pageSide() const { return side_; }
 

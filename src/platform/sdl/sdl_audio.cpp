@@ -128,10 +128,9 @@ void SdlAudio::PlayMusic(std::shared_ptr<const AudioClip> clip, float volume, bo
     music_.reset();
     musicClip_ = clip;
     std::string error;
-    musicBytes_ = WavBytes(*clip, &error);
-    if (!musicBytes_.empty()) {
-      music_.reset(
-          Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size())), 1));
+    // The music owns its stream, and the stream the clip: its samples are read where they lie.
+    if (SDL_RWops* stream = WavStream(clip, &error)) {
+      music_.reset(Mix_LoadMUS_RW(stream, 1));
       if (!music_) error = "music \"" + clip->name + "\" could not be loaded: " + Mix_GetError();
     }
     if (!music_) Log::Error(error);

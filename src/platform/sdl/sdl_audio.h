@@ -70,7 +70,6 @@ class SdlAudio : public AudioDevice {
   OutputTap tap_;
   std::map<const AudioClip*, Converted> chunks_;
   std::shared_ptr<const AudioClip> musicClip_;
-  std::vector<uint8_t> musicBytes_;  // SDL_mixer streams the music from these
   MusicPtr music_;
 };
 

@@ -48,11 +48,15 @@ TexturePtr CreateRgbaTexture(SDL_Renderer* renderer, int w, int h) {
   return t;
 }
 
-TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image) {
+TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image,
+                      std::optional<SDL_Rect> part) {
   if (image.w <= 0 || image.h <= 0 || image.rgba.size() < size_t(image.w) * size_t(image.h) * 4)
     return nullptr;
-  TexturePtr t = CreateRgbaTexture(renderer, image.w, image.h);
-  if (t) SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.w * 4);
+  const SDL_Rect r = part.value_or(SDL_Rect{0, 0, image.w, image.h});
+  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > image.w || r.y + r.h > image.h)
+    return nullptr;
+  TexturePtr t = CreateRgbaTexture(renderer, r.w, r.h);
+  if (t) SDL_UpdateTexture(t.get(), nullptr, image.Pixel(r.x, r.y), image.w * 4);
   return t;
 }
 
@@ -73,11 +77,12 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
   // A picture clear all over has nothing to keep, and draws nothing.
   if (kept.w == 0) return TextureRegion{nullptr, 1, 1, image.w, image.h, kept};
   const bool whole = kept.w == image.w && kept.h == image.h;
-  const art::Image part = whole ? art::Image{} : Cropped(image, kept);
-  const art::Image& pixels = whole ? image : part;
-  std::optional<TextureRegion> region = packed_ ? atlas_.Add(pixels) : std::nullopt;
+  std::optional<TextureRegion> region;
+  if (packed_ && atlas_.Takes(kept.w, kept.h))
+    region = atlas_.Add(whole ? image : Cropped(image, kept));
   if (!region) {
-    TexturePtr own = UploadRgba(renderer_, pixels);
+    // Filled from the kept rows where they lie: a large picture is not copied on its way.
+    TexturePtr own = UploadRgba(renderer_, image, kept);
     if (!own) return std::nullopt;
     if (keepPictures_) {
       pictures_.push_back(std::make_unique<CanvasPicture>(
@@ -85,7 +90,7 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
       SDL_SetTextureUserData(own.get(), pictures_.back().get());
     }
     own_.push_back(std::move(own));
-    region = TextureRegion{own_.back().get(), pixels.w, pixels.h};
+    region = TextureRegion{own_.back().get(), kept.w, kept.h};
   }
   region->imageWidth = image.w;
   region->imageHeight = image.h;

@@ -87,7 +87,8 @@ class SdlTextureCache {
 // A texture for straight-alpha RGBA rows (top row first), blended and smoothly scaled; its
 // pixels are undefined until updated.
 TexturePtr CreateRgbaTexture(SDL_Renderer* renderer, int w, int h);
-// The same, filled with the image.
-TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image);
+// The same, filled with the image, or with the part of it that `part` frames (read in place).
+TexturePtr UploadRgba(SDL_Renderer* renderer, const art::Image& image,
+                      std::optional<SDL_Rect> part = std::nullopt);
 
 }  // namespace gh::sdl
