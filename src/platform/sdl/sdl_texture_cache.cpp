@@ -86,7 +86,7 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
     if (!own) return std::nullopt;
     if (keepPictures_) {
       pictures_.push_back(std::make_unique<CanvasPicture>(
-          PictureFromRgba(pixels.rgba.data(), pixels.w, pixels.h, pixels.w * 4)));
+          PictureFromRgba(image.Pixel(kept.x, kept.y), kept.w, kept.h, image.w * 4)));
       SDL_SetTextureUserData(own.get(), pictures_.back().get());
     }
     own_.push_back(std::move(own));
