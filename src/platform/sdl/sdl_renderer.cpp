@@ -106,8 +106,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TextureSource textures,
       fonts_(fonts ? std::move(fonts) : std::make_shared<SdlFonts>()),
       textures_(renderer, std::move(textures), packing),
       texts_(renderer, *fonts_),
-      backdrop_(renderer),
-      kick_(renderer) {}
+      backdrop_(renderer) {}
 
 void SdlRenderer::SetTargetSurface(SDL_Surface* surface) {
   SetTargetFormat(surface ? surface->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN));
@@ -168,10 +167,7 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   const DrawList items = camera ? CollectSprites(scene) : DrawList{};
   stats_.worldItems = int(items.size());
 
-  // The GPU draws the background while the world's sprites are built, and those while the
-  // interface is.
   const size_t behind = DrawBackground(items, camera, toCanvas, canvas);
-  kick_();
   GeometryBatch batch(renderer_, frameCanvas_);
   for (size_t i = behind; i < items.size(); ++i) {
     if (items[i].kind == DrawItem::Kind::kText)
@@ -180,7 +176,6 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
       DrawWorldItem(items[i], toCanvas, batch);
   }
   batch.Flush();
-  kick_();
   DrawUi(scene, batch);
   batch.Flush();
   stats_.drawCalls += batch.calls();

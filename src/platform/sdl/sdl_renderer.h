@@ -11,7 +11,6 @@
 #include "engine/math.h"
 #include "platform/sdl/sdl_backdrop.h"
 #include "platform/sdl/sdl_fonts.h"
-#include "platform/sdl/sdl_gpu_kick.h"
 #include "platform/sdl/sdl_letterbox.h"
 #include "platform/sdl/sdl_software_canvas.h"
 #include "platform/sdl/sdl_text.h"
@@ -79,7 +78,6 @@ class SdlRenderer {
   SdlTextureCache textures_;
   SdlTextCache texts_;
   SdlBackdrop backdrop_;
-  GpuKick kick_;
   Letterbox box_;
   FrameStats stats_;
   std::unique_ptr<SoftwareCanvas> canvas_;
