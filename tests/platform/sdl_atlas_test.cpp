@@ -37,10 +37,6 @@ art::Image Solid(int w, int h, Rgba c, int alpha = 255) {
   return img;
 }
 
-bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 TEST(SkylinePacker, PlacesBlocksWithoutOverlapAndFillsThePageDensely) {
   SkylinePacker packer(256, 256);
   EXPECT_EQ(packer.Insert(100, 40)->x, 0);
@@ -71,7 +67,7 @@ TEST(SkylinePacker, PlacesBlocksWithoutOverlapAndFillsThePageDensely) {
     }
     const SDL_Rect r{at->x, at->y, w, h};
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + w <= 512 && r.y + h <= 512);
-    for (const SDL_Rect& o : placed) ASSERT_FALSE(Overlap(r, o)) << placed.size();
+    for (const SDL_Rect& o : placed) ASSERT_FALSE(SDL_HasIntersection(&r, &o)) << placed.size();
     placed.push_back(r);
     area += w * h;
   }
