@@ -46,6 +46,7 @@ class FrameTimes {
   }
   double worstMs() const { return worst_ * 1e3; }
   double meanMs() const { return n_ ? total_ / double(n_) * 1e3 : 0; }
+  long count() const { return n_; }
 
   static double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

@@ -9,6 +9,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,9 @@ void Report(benchmark::State& state, const SdlRenderer& draw, const FrameTimes& 
   state.counters["world"] = draw.lastFrame().worldItems;
   state.counters["ui"] = draw.lastFrame().uiItems;
   state.counters["calls"] = draw.lastFrame().drawCalls;
+  state.counters["back_mpx"] = draw.lastFrame().backgroundPixels * 1e-6;
+  state.counters["world_mpx"] = draw.lastFrame().worldPixels * 1e-6;
+  state.counters["ui_mpx"] = draw.lastFrame().uiPixels * 1e-6;
   state.counters["worst_ms"] = times.worstMs();
   state.counters["backdrop_paints"] = draw.backdropPaints();
   // Texts rasterised and uploaded a frame: numbers that change, and nothing else.
@@ -105,6 +109,22 @@ BENCHMARK(BM_DrawBattleSoftware)
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// With GRAVELHORN_GL_FRAMES set to a directory, the OpenGL bench also reads back whole frames,
+// untimed, into BMP files there: a few of the timed ones and one at 60 s of play, so that two
+// builds can be shown to draw the same pixels (`cmp`).
+const char* FramesDir() {
+  const char* dir = std::getenv("GRAVELHORN_GL_FRAMES");
+  return dir && *dir ? dir : nullptr;
+}
+
+void SaveFrame(SDL_Renderer* renderer, int width, int height, const std::string& name) {
+  SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!frame || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels,
+                                     frame->pitch) != 0)
+    return;
+  SDL_SaveBMP(frame.get(), (std::string(FramesDir()) + "/" + name + ".bmp").c_str());
+}
 
 // Drawn by the window's own renderer, as the game opens it, into a window of that size and
 // presented; one pixel is read back first, so the timing holds the drawing itself and not only
@@ -152,6 +172,17 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
     finishing += finished - built;
     presenting += seconds - finished;
     cpu += ProcessCpuSeconds() - cpuStart;
+    const int64_t frame = int64_t(times.count()) - 1;
+    if (FramesDir() && (frame % 50 == 0 || frame + 1 == state.max_iterations)) {
+      draw.DrawFrame(battle.scene(), video->letterbox());
+      SaveFrame(video->renderer(), width, height,
+                "gl" + std::to_string(height) + "_" + std::to_string(frame));
+    }
+  }
+  if (FramesDir()) {
+    for (int64_t i = 120 + state.iterations(); i < int64_t(60 / kFrame); ++i) battle.Next();
+    draw.DrawFrame(battle.scene(), video->letterbox());
+    SaveFrame(video->renderer(), width, height, "gl" + std::to_string(height) + "_60s");
   }
   state.SetLabel(video->driver() + "/" + video->rendererName());
   const double perFrameMs = 1000.0 / double(std::max<int64_t>(1, state.iterations()));

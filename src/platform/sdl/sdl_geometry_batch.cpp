@@ -31,6 +31,15 @@ bool UprightCopy(std::span<const SDL_FPoint> q, std::span<const SDL_FPoint> uv) 
   return q[0].x != q[2].x && q[0].y != q[2].y;
 }
 
+double Area(std::span<const SDL_FPoint> points) {
+  double twice = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const SDL_FPoint &a = points[i], &b = points[(i + 1) % points.size()];
+    twice += double(a.x) * double(b.y) - double(b.x) * double(a.y);
+  }
+  return std::abs(twice) / 2;
+}
+
 const CanvasPicture* PictureOf(SDL_Texture* texture) {
   return texture ? static_cast<const CanvasPicture*>(SDL_GetTextureUserData(texture)) : nullptr;
 }
@@ -58,6 +67,8 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
                int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (src.w <= 0 || src.h <= 0) return;
+  covered_ += double(std::max(0.0f, std::min(x1, float(targetWidth_)) - std::max(x0, 0.0f))) *
+              double(std::max(0.0f, std::min(y1, float(targetHeight_)) - std::max(y0, 0.0f)));
   if (canvas_) {
     if (const CanvasPicture* pic = PictureOf(texture))
       canvas_->Copy(*pic, src, dst, SDL_RendererFlip(flip), color);
@@ -117,6 +128,7 @@ void GeometryBatch::AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> poi
     Flush();
     texture_ = texture;
   }
+  covered_ += Area(points);
   const int base = int(vertices_.size());
   for (size_t i = 0; i < points.size(); ++i)
     vertices_.push_back({points[i], color, i < uv.size() ? uv[i] : SDL_FPoint{0, 0}});

@@ -26,6 +26,9 @@ class GeometryBatch {
            SDL_Color color);
   void Flush();
   int calls() const { return calls_; }
+  // The pixels the fans and copies handed in cover, counted once per fan: what the driver has
+  // to colour for them.
+  double covered() const { return covered_; }
 
  private:
   void Copy(SDL_Texture* texture, std::span<const SDL_FPoint> quad, std::span<const SDL_FPoint> uv,
@@ -41,6 +44,7 @@ class GeometryBatch {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int calls_ = 0;
+  double covered_ = 0;
 };
 
 }  // namespace gh::sdl

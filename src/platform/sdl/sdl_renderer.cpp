@@ -176,8 +176,10 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
       DrawWorldItem(items[i], toCanvas, batch);
   }
   batch.Flush();
+  stats_.worldPixels = batch.covered();
   DrawUi(scene, batch);
   batch.Flush();
+  stats_.uiPixels = batch.covered() - stats_.worldPixels;
   stats_.drawCalls += batch.calls();
   SetClip(nullptr);
   if (frameCanvas_) frameCanvas_->Finish();
@@ -196,6 +198,7 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
     batch.Flush();
     stats_.drawCalls += batch.calls();
+    stats_.backgroundPixels += double(canvas.w) * double(canvas.h) + batch.covered();
   };
   if (still > 0) {
     BackdropKey key{background, toCanvas, box_, 0, 0, {}};
@@ -209,11 +212,13 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     if (frameCanvas_) {
       backdrop_.Show(std::move(key), clip, paint, *frameCanvas_);
       stats_.backdropItems = int(still);
+      stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }
     if (backdrop_.Show(std::move(key), clip, paint)) {
       stats_.backdropItems = int(still);
+      stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }

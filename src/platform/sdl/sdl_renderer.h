@@ -35,6 +35,9 @@ class SdlRenderer {
     int uiItems = 0;
     int drawCalls = 0;
     int backdropItems = 0;  // world items shown from the still background's texture
+    // The pixels drawn: the background (the still backdrop's copy or the camera's colour and the
+    // sprites behind everything), the world in front of it and the interface.
+    double backgroundPixels = 0, worldPixels = 0, uiPixels = 0;
   };
 
   // Fonts may be shared between renderers; none: the renderer finds its own.
