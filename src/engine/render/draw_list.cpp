@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/render/particle_system.h"
@@ -18,6 +19,16 @@ bool Mirrors(const Mat4& m) {
   return m.m[0] * m.m[5] - m.m[1] * m.m[4] < 0;
 }
 
+// The object's first sorting group, if any. The class is final, so its exact type finds it:
+// this runs for every ancestor of every drawing object each frame, far too often for a cast
+// through each component.
+static_assert(std::is_final_v<SortingGroup>);
+const SortingGroup* GroupOf(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (typeid(*c) == typeid(SortingGroup)) return static_cast<const SortingGroup*>(c.get());
+  return nullptr;
+}
+
 // The levels of the enabled sorting groups on the object and above it, outermost first,
 // leaving room for the drawable's own.
 SortKey GroupLevels(const GameObject& o, const SortingLayers& layers) {
@@ -26,7 +37,7 @@ SortKey GroupLevels(const GameObject& o, const SortingLayers& layers) {
   size_t found = 0;
   for (const Transform* t = &o.transform(); t; t = t->parent()) {
     const GameObject& g = t->gameObject();
-    auto* group = g.GetComponent<SortingGroup>();
+    const SortingGroup* group = GroupOf(g);
     if (!group || !group->enabled()) continue;
     if (found == outer.size()) std::shift_left(outer.begin(), outer.end(), 1);
     outer[std::min(found, outer.size() - 1)] = {layers.SortIndex(group->sortingLayerName),
