@@ -111,6 +111,8 @@ class Physics2D {
   };
 
   PhysicsWorld& world() { return *world_; }
+  // Calls OnTriggerEnter2D(other) on the behaviours of `self`'s object that are running now.
+  static void NotifyTrigger(Collider2D& self, Collider2D& other);
   uint64_t NextColliderSerial() { return nextColliderSerial_++; }
   // Something of the colliders on `layer` changed; of all of them without one.
   void Changed(int layer = -1);
