@@ -372,13 +372,22 @@ bool Physics2D::IsCrowdLayer(int layer) const {
 }
 
 void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
-  const uint64_t serial = c.serial();
-  std::erase_if(crowdTouching_, [serial](const auto& pair) {
-    return pair.first == serial || pair.second == serial;
-  });
+  if (!crowdTouching_.empty()) forgotten_.push_back(c.serial());
+}
+
+void Physics2D::DropForgottenContacts() {
+  if (forgotten_.empty()) return;
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto gone = [this](uint64_t serial) {
+    return std::binary_search(forgotten_.begin(), forgotten_.end(), serial);
+  };
+  std::erase_if(crowdTouching_,
+                [&](const auto& pair) { return gone(pair.first) || gone(pair.second); });
+  forgotten_.clear();
 }
 
 void Physics2D::FindCrowdContacts() {
+  DropForgottenContacts();
   if (!crowdLayers_) return;
   using Member = CrowdMember;
   std::vector<Member>& crowd = crowd_;
