@@ -88,6 +88,9 @@ class Collider2D : public Component {
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
   std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row
+  // The object's first components that are known to hear no trigger contacts (components are
+  // never taken off an object, and a behaviour that does not listen never will).
+  size_t deafComponents_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -58,7 +58,9 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  // Doing nothing, it also marks the behaviour as one that hears no contacts, so that later
+  // contacts pass it by; an override has no need to call it.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { hearsTriggers_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +69,8 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const { return enabled_ && objectActive_ && !dead_; }
+  // False once a contact has reached the default OnTriggerEnter2D: this kind never listens.
+  bool hearsTriggers() const { return hearsTriggers_; }
 
   Behaviour* AsBehaviour() final { return this; }
 
@@ -88,6 +92,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool dead_ = false;
+  bool hearsTriggers_ = true;
 };
 
 }  // namespace gh

@@ -43,6 +43,7 @@ void GameObject::RefreshActive() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  lookupType_ = nullptr;
   c->owner_ = this;
   c->objectActive_ = activeInHierarchy_;
   Component* raw = c.get();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,12 +50,21 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Attach(std::move(c));
     return ref;
   }
-  // The first component of type T (or derived from T) on this object.
+  // The first component of type T (or derived from T) on this object. The answer for the type
+  // asked last is kept: components are only ever added, at the end, so a component found stays
+  // the first of its type, and the answer is dropped whenever one is added.
   template <class T>
   T* GetComponent() const {
+    if (lookupType_ && *lookupType_ == typeid(T)) return static_cast<T*>(lookupAnswer_);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+    lookupType_ = &typeid(T);
+    lookupAnswer_ = const_cast<std::remove_const_t<T>*>(found);
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -110,6 +120,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   size_t index_ = 0;  // place in the scene's object list
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable const std::type_info* lookupType_ = nullptr;  // GetComponent's last type and answer
+  mutable void* lookupAnswer_ = nullptr;
 };
 
 inline Transform& Component::transform() const {

@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "engine/collider.h"
+#include "engine/game_object.h"
 #include "engine/lane_index.h"
 #include "engine/physics_world.h"
-#include "engine/ref.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
 
@@ -110,20 +110,6 @@ class CircleQuery : public b2QueryCallback {
   b2CircleShape circle_;
   uint32_t mask_;
 };
-
-// Calls OnTriggerEnter2D(other) on the behaviours of `self`'s object that are running now.
-void NotifyTrigger(const Ref<Collider2D>& self, const Ref<Collider2D>& other) {
-  if (!self || !other) return;
-  GameObject& object = self->gameObject();
-  // Behaviours added by a callback hear of the next contact, not of this one.
-  const size_t count = object.components().size();
-  for (size_t i = 0; i < count && i < object.components().size(); ++i) {
-    Behaviour* b = object.components()[i]->AsBehaviour();
-    if (!b || !b->isActiveAndEnabled()) continue;
-    if (!self || !other) return;
-    b->OnTriggerEnter2D(*other);
-  }
-}
 
 }  // namespace
 
@@ -297,17 +283,39 @@ void Physics2D::PullTransforms() {
   for (Rigidbody2D* rb : bodies_) rb->body_.Pull(rb->transform());
 }
 
+// The components known not to listen are passed over: a crowd of units hears none of the
+// thousands of contacts that projectiles flying through it make.
+void Physics2D::NotifyTrigger(Collider2D& self, Collider2D& other) {
+  const auto& components = self.gameObject().components();
+  // Behaviours added by a callback hear of the next contact, not of this one.
+  const size_t count = components.size();
+  bool deafSoFar = true;
+  for (size_t i = self.deafComponents_; i < count && i < components.size(); ++i) {
+    Behaviour* b = components[i]->AsBehaviour();
+    if (b && b->hearsTriggers()) {
+      if (b->isActiveAndEnabled()) b->OnTriggerEnter2D(other);
+      if (b->hearsTriggers()) {
+        deafSoFar = false;
+        continue;
+      }
+    }
+    if (deafSoFar) self.deafComponents_ = i + 1;
+  }
+}
+
 void Physics2D::DispatchTriggers() {
   if (began_.empty()) return;
+  // No object is released before the end of the frame, so every collider named here outlives
+  // the callbacks, whatever they destroy.
   struct Contact {
     uint64_t first, second;
-    Ref<Collider2D> a, b;
+    Collider2D *a, *b;
   };
   std::vector<Contact> contacts;
   contacts.reserve(began_.size());
   for (TriggerContact t : began_) {
     if (t.b->serial() < t.a->serial()) std::swap(t.a, t.b);
-    contacts.push_back({t.a->serial(), t.b->serial(), Ref<Collider2D>(t.a), Ref<Collider2D>(t.b)});
+    contacts.push_back({t.a->serial(), t.b->serial(), t.a, t.b});
   }
   began_.clear();
   // Box2D's own order follows its broad-phase; creation order keeps runs repeatable.
@@ -318,8 +326,8 @@ void Physics2D::DispatchTriggers() {
                              [&](const Contact& p, const Contact& q) { return key(p) == key(q); }),
                  contacts.end());
   for (const Contact& c : contacts) {
-    NotifyTrigger(c.a, c.b);
-    NotifyTrigger(c.b, c.a);
+    NotifyTrigger(*c.a, *c.b);
+    NotifyTrigger(*c.b, *c.a);
   }
 }
 
@@ -364,13 +372,22 @@ bool Physics2D::IsCrowdLayer(int layer) const {
 }
 
 void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
-  const uint64_t serial = c.serial();
-  std::erase_if(crowdTouching_, [serial](const auto& pair) {
-    return pair.first == serial || pair.second == serial;
-  });
+  if (!crowdTouching_.empty()) forgotten_.push_back(c.serial());
+}
+
+void Physics2D::DropForgottenContacts() {
+  if (forgotten_.empty()) return;
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto gone = [this](uint64_t serial) {
+    return std::binary_search(forgotten_.begin(), forgotten_.end(), serial);
+  };
+  std::erase_if(crowdTouching_,
+                [&](const auto& pair) { return gone(pair.first) || gone(pair.second); });
+  forgotten_.clear();
 }
 
 void Physics2D::FindCrowdContacts() {
+  DropForgottenContacts();
   if (!crowdLayers_) return;
   using Member = CrowdMember;
   std::vector<Member>& crowd = crowd_;

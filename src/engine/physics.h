@@ -111,6 +111,8 @@ class Physics2D {
   };
 
   PhysicsWorld& world() { return *world_; }
+  // Calls OnTriggerEnter2D(other) on the behaviours of `self`'s object that are running now.
+  static void NotifyTrigger(Collider2D& self, Collider2D& other);
   uint64_t NextColliderSerial() { return nextColliderSerial_++; }
   // Something of the colliders on `layer` changed; of all of them without one.
   void Changed(int layer = -1);
@@ -135,7 +137,9 @@ class Physics2D {
   // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
   // look for the others: before it simulates.
   void FindCrowdContacts();
+  // The collider's pairs end: at the next sweep it begins its contacts afresh.
   void ForgetCrowdContacts(const Collider2D& c);
+  void DropForgottenContacts();
   void RefilterLayer(int layer);
 
   Scene& scene_;
@@ -157,6 +161,9 @@ class Physics2D {
   uint64_t bodyLinks_ = 0;
   // Pairs of collider serials (crowd first) that touched at the last step.
   std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
+  // Colliders that left the world since; their pairs are dropped before the next sweep reads
+  // the pairs, all in one pass (hundreds may go in one frame, each in thousands of pairs).
+  std::vector<uint64_t> forgotten_;
   // Kept from step to step so that the sweep allocates nothing.
   struct CrowdMember;
   std::vector<CrowdMember> crowd_;

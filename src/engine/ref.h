@@ -31,7 +31,8 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* p) const { return get() == p; }
+  // The address first: a long list is searched without a look at every entry's owner.
+  bool operator==(const T* p) const { return p ? ptr_ == p && !object_.expired() : !get(); }
 
  private:
   template <class U>

@@ -128,6 +128,12 @@ Record PlayScene(bool crowd) {
     if (step == 85) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 86) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 150) waiter.SetVelocity({-0.7f, 0});
+    if (step == 175)  // many out and back at once, a shot amid the crowd among them
+      for (GameObject* o : {units[0], units[1], units[2], units[5], &camper, scene.Find("s150r"),
+                            scene.Find("s150l")}) {
+        o->SetActive(false);
+        o->SetActive(true);
+      }
     scene.Frame(0.02f);
     for (size_t i = 0; i < units.size(); ++i) {
       if (i == 3) continue;
@@ -157,8 +163,11 @@ TEST(CrowdLayer, PlaysTheSameStepsAsFixturesDo) {
   }
   EXPECT_GT(shotHits, 20u);
   EXPECT_GT(baseHits, 3u);
-  for (const char* line : {"0:base>camper", "70:base>camper", "81:base>camper"})
+  for (const char* line : {"0:base>camper", "70:base>camper", "81:base>camper", "175:base>camper"})
     EXPECT_EQ(std::count(withFixtures.log.begin(), withFixtures.log.end(), line), 1) << line;
+  // The shots that went out and back amid the crowd met its units again.
+  EXPECT_TRUE(std::any_of(withFixtures.log.begin(), withFixtures.log.end(),
+                          [](const std::string& line) { return line.starts_with("175:s150"); }));
   EXPECT_EQ(asCrowd.log, withFixtures.log);
   EXPECT_EQ(asCrowd.positions, withFixtures.positions);
 }

@@ -360,5 +360,44 @@ TEST_F(Physics2DTest, CallbacksMayDisableOrDestroyWhatOtherContactsStillName) {
   EXPECT_EQ(Names(scene.physics().OverlapCircleAll({0, 0}, 1)), (std::vector<std::string>{"b"}));
 }
 
+TEST_F(Physics2DTest, EveryListenerHearsItsContactsWhereverItStandsAmongDeafBehaviours) {
+  // The target's behaviours hear nothing but the last; one comes later, one is off at first.
+  struct Deaf : Behaviour {};
+  GameObject& target = Circle("target", {0, 0}, 0.3f);
+  target.AddComponent<Deaf>();
+  auto& late = target.AddComponent<TriggerLog>(log);
+  late.SetEnabled(false);
+  target.AddComponent<Deaf>();
+  target.AddComponent<TriggerLog>(log);
+  std::vector<std::string> heard;
+  auto shoot = [&](const char* name) {
+    log.clear();
+    Projectile(name, {0, 0});
+    scene.Frame(kStep);
+    heard.clear();
+    for (const std::string& line : log)
+      if (line.starts_with("target")) heard.push_back(line);
+    return heard;
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(shoot("s1"), (Lines{"target>s1"}));
+  EXPECT_EQ(shoot("s2"), (Lines{"target>s2"}));
+  late.SetEnabled(true);
+  EXPECT_EQ(shoot("s3"), (Lines{"target>s3", "target>s3"}));
+  target.AddComponent<Deaf>();
+  target.AddComponent<TriggerLog>(log);
+  EXPECT_EQ(shoot("s4"), (Lines{"target>s4", "target>s4", "target>s4"}));
+  // A shot whose own behaviours are all deaf is heard by the listeners it touches: the target's
+  // and the earlier shots' (which stay where they were fired).
+  GameObject& quiet = scene.CreateObject("quiet");
+  quiet.AddComponent<Rigidbody2D>();
+  quiet.AddComponent<CircleCollider2D>(0.1f, Vec2{}, true);
+  quiet.AddComponent<Deaf>();
+  log.clear();
+  scene.Frame(kStep);
+  EXPECT_EQ(log, (Lines{"target>quiet", "target>quiet", "target>quiet", "s1>quiet", "s2>quiet",
+                        "s3>quiet", "s4>quiet"}));
+}
+
 }  // namespace
 }  // namespace gh

@@ -300,5 +300,46 @@ TEST(Transform, ComponentLookupByBaseTypeOnParent) {
   EXPECT_EQ(collider.GetComponentInParent<BaseCtl>()->Kind(), 2);
 }
 
+TEST(Scene, ComponentLookupGivesTheFirstOfItsTypeAsComponentsAreAdded) {
+  struct Ctl : Behaviour {};
+  struct Unit : Ctl {};
+  struct Other : Behaviour {};
+  Scene scene;
+  GameObject& o = scene.CreateObject("o");
+  // Each step adds a component (or none), then asks for every type in turn, twice over.
+  struct Step {
+    std::function<Component*(GameObject&)> add;
+    int ctl, unit, other;  // the place of the expected answer among the components; -1: none
+  };
+  const std::vector<Step> steps = {
+      {nullptr, -1, -1, -1},
+      {[](GameObject& g) { return &g.AddComponent<Other>(); }, -1, -1, 0},
+      {[](GameObject& g) { return &g.AddComponent<Unit>(); }, 1, 1, 0},
+      {[](GameObject& g) { return &g.AddComponent<Ctl>(); }, 1, 1, 0},
+      {[](GameObject& g) { return &g.AddComponent<Unit>(); }, 1, 1, 0},
+  };
+  std::vector<Component*> added;
+  auto at = [&](int i) { return i < 0 ? nullptr : added[size_t(i)]; };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].add) added.push_back(steps[i].add(o));
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(o.GetComponent<Ctl>(), at(steps[i].ctl)) << i;
+      EXPECT_EQ(o.GetComponent<Ctl>(), at(steps[i].ctl)) << i;
+      EXPECT_EQ(o.GetComponent<Unit>(), at(steps[i].unit)) << i;
+      EXPECT_EQ(o.GetComponent<const Other>(), at(steps[i].other)) << i;
+      EXPECT_EQ(o.GetComponent<Behaviour>(), at(steps[i].other)) << i;
+    }
+  }
+  // A component added while the object is still being built (by a template) counts as well.
+  Prefab prefab{"built", [](GameObject& root) {
+                  EXPECT_EQ(root.GetComponent<Ctl>(), nullptr);
+                  Ctl& ctl = root.AddComponent<Ctl>();
+                  EXPECT_EQ(root.GetComponent<Ctl>(), &ctl);
+                }};
+  GameObject& built = scene.Instantiate(prefab);
+  EXPECT_NE(built.GetComponent<Ctl>(), nullptr);
+  EXPECT_EQ(built.GetComponent<Unit>(), nullptr);
+}
+
 }  // namespace
 }  // namespace gh

@@ -21,12 +21,44 @@ namespace gh::content {
 
 namespace {
 
+// What every copy of a part needs, worked out once for the template: a copy only makes objects.
+struct PartPlan {
+  int parent = -1;  // the latest earlier part of the parent's name; -1: the pose root
+  Quat rest;        // the rest rotation
+  SpriteHandle sprite;
+};
+
 struct UnitArt {
   UnitLook look;
   UnitTemplateConfig tuning;
-  std::map<std::string, SpriteHandle> sprites;  // by part name
+  std::vector<PartPlan> plan;  // one per part of the look
+  int fireHolder = -1;         // the part that holds the muzzle; -1: the root
   SpriteHandle shadow, barBack, barFill;
 };
+
+// The latest of the first `count` parts named `name`, or -1.
+int LatestNamed(const std::vector<UnitPart>& parts, size_t count, const std::string& name) {
+  for (size_t i = count; i-- > 0;)
+    if (parts[i].name == name) return int(i);
+  return -1;
+}
+
+void PlanParts(UnitArt& art, const Assets& assets) {
+  const std::vector<UnitPart>& parts = art.look.parts;
+  // A part's picture is the one of the latest part of its name that names a picture.
+  std::map<std::string, SpriteHandle> byName;
+  for (const UnitPart& part : parts)
+    if (!part.sprite.empty()) byName[part.name] = assets.SpriteFor(part.sprite);
+  for (size_t i = 0; i < parts.size(); ++i) {
+    PartPlan p;
+    p.parent = LatestNamed(parts, i, parts[i].parent);
+    p.rest = Quat::Euler(0, 0, parts[i].degrees);
+    if (auto s = byName.find(parts[i].name); s != byName.end()) p.sprite = s->second;
+    art.plan.push_back(std::move(p));
+  }
+  art.fireHolder = LatestNamed(parts, parts.size(), art.look.firePart);
+  if (art.fireHolder < 0) art.fireHolder = LatestNamed(parts, parts.size(), "View");
+}
 
 // Seconds of one stride: the legs cover the ground the unit walks.
 float WalkCycle(const UnitLook& look, float moveSpeed) {
@@ -62,16 +94,19 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
 
   auto& pose = root.AddComponent<UnitPose>();
   auto& colours = root.AddComponent<BodyComponent>();
-  std::map<std::string, GameObject*> parts;
-  for (const UnitPart& part : look.parts) {
-    auto parent = parts.find(part.parent);
-    Transform* under = parent != parts.end() ? &parent->second->transform() : &root.transform();
+  std::vector<GameObject*> parts;
+  parts.reserve(look.parts.size());
+  for (size_t i = 0; i < look.parts.size(); ++i) {
+    const UnitPart& part = look.parts[i];
+    const PartPlan& plan = art.plan[i];
+    Transform* under =
+        plan.parent >= 0 ? &parts[size_t(plan.parent)]->transform() : &root.transform();
     GameObject& o = scene.CreateObject(part.name, under);
     o.transform().SetLocalPosition({part.position.x, part.position.y, 0});
-    o.transform().SetLocalRotation(Quat::Euler(0, 0, part.degrees));
-    parts[part.name] = &o;
-    if (auto s = art.sprites.find(part.name); s != art.sprites.end() && s->second) {
-      auto& r = o.AddComponent<SpriteRenderer>(s->second);
+    o.transform().SetLocalRotation(plan.rest);
+    parts.push_back(&o);
+    if (plan.sprite) {
+      auto& r = o.AddComponent<SpriteRenderer>(plan.sprite);
       r.sortingLayerName = kBattleLayer;
       r.sortingOrder = part.order;
       colours.spriteArr.push_back(&r);
@@ -84,7 +119,7 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
   }
 
   // The muzzle: on the part that holds it, so it follows the aim and the recoil.
-  GameObject* holder = parts.count(look.firePart) ? parts[look.firePart] : parts["View"];
+  GameObject* holder = art.fireHolder >= 0 ? parts[size_t(art.fireHolder)] : nullptr;
   GameObject& fire =
       scene.CreateObject("FirePos", holder ? &holder->transform() : &root.transform());
   Vec2 muzzle =
@@ -132,8 +167,7 @@ Prefab UnitTemplate(const std::string& name, const UnitLook& look,
   auto art = std::make_shared<UnitArt>();
   art->look = look;
   art->tuning = tuning;
-  for (const UnitPart& part : look.parts)
-    if (!part.sprite.empty()) art->sprites[part.name] = assets.SpriteFor(part.sprite);
+  PlanParts(*art, assets);
   art->shadow = assets.SpriteFor(fx::kShadow);
   art->barBack = assets.SpriteFor(fx::kUnitBarBack);
   art->barFill = assets.SpriteFor(fx::kUnitBarFill);

@@ -37,7 +37,7 @@ void SetLayerByName(GameObject& object, const char* name) {
 
 template <class List>
 void RemoveFrom(List& list, const UnitController* unit) {
-  std::erase_if(list, [unit](const auto& entry) { return entry.get() == unit; });
+  std::erase_if(list, [unit](const auto& entry) { return entry == unit; });
 }
 
 }  // namespace
