@@ -368,5 +368,96 @@ TEST(SoftwareCanvas, APartReadBackIsPutAgainAsItWas) {
           << x << "," << y;
 }
 
+// A frame drawn in bands, shared by threads, against the same calls drawn by one painter over
+// the whole target: an odd size, pictures and fills straddling the bands' edges, one op's
+// triangles spread over many bands out of order, clips that change, one that leaves nothing,
+// bands with nothing in them and parts read back mid-frame. Each canvas draws its frame three
+// times over, so the threads kept between frames are tried again.
+TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
+  constexpr int w = 67, h = 5 * SoftwareCanvas::kBandRows + 3;
+  const CanvasPicture big = Pattern(23, 19, 2), small = Pattern(6, 5, 0);
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32* Row(int y) const {
+      return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    }
+  };
+  // Triangles zigzagging between the top and the bottom of the target, with a hole at the edge
+  // of two bands.
+  std::vector<SDL_Vertex> zigzag;
+  std::vector<int> order;
+  for (int k = 0; k < 6; ++k) {
+    const float x = 3.0f + float(k) * 10, top = k % 2 ? float(h) - 20 : 2.5f;
+    const SDL_Color c{255, Uint8(200 - k * 20), 255, Uint8(255 - k * 15)};
+    zigzag.push_back({{x, top}, c, {0, 0}});
+    zigzag.push_back({{x + 17.5f, top + 3}, c, {1, 0.2f}});
+    zigzag.push_back({{x + 4, top + 18.7f}, c, {0.3f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  // Draws the frame with either; `read` reads back mid-frame where the canvas can.
+  auto frame = [&](auto& draw, auto read) {
+    const SDL_Rect all{0, 0, w, h}, middle{5, 13, 50, 2 * SoftwareCanvas::kBandRows + 5},
+        none{w + 5, 0, 10, 10}, low{0, h - 9, w, 9};
+    draw.Fill({0, 0, w, SoftwareCanvas::kBandRows + 1}, {10, 20, 30, 255});
+    draw.Fill({0, h - 7, w, 7}, {200, 20, 30, 255});
+    draw.Copy(big, {0, 0, 23, 19}, {-4.5f, 9.2f, 40, 33.4f}, SDL_FLIP_NONE, kWhite);
+    draw.Copy(small, {0, 0, 6, 5}, {30, 14, 6, 5}, SDL_FLIP_HORIZONTAL, kOrange);
+    draw.Triangles(&big, zigzag, order);
+    read(SDL_Rect{20, 10, 30, 2 * SoftwareCanvas::kBandRows});
+    draw.SetClip(&middle);
+    draw.Copy(big, {2, 1, 19, 17}, {10, 0, 55, float(h)}, SDL_FLIP_VERTICAL, kHalf);
+    draw.Triangles(nullptr, std::span(zigzag).first(6), std::span(order).first(6));
+    draw.SetClip(&none);
+    draw.Copy(small, {0, 0, 6, 5}, {0, 0, float(w), float(h)}, SDL_FLIP_NONE, kWhite);
+    draw.SetClip(&low);
+    draw.Copy(small, {0, 0, 6, 5}, {40, float(h) - 12, 9, 9}, SDL_FLIP_NONE, kWhite);
+    draw.SetClip(nullptr);
+    draw.Put(small, {w - 4, SoftwareCanvas::kBandRows - 2, 6, 5});
+    draw.SetClip(&all);
+    draw.Copy(small, {1, 1, 4, 3}, {50, 30, 8, 6}, SDL_FLIP_NONE, kWhite);
+  };
+  // The plain way: one painter, the triangles handed over as corners.
+  struct Plain {
+    CanvasPainter painter;
+    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+              SDL_Color t) {
+      painter.Copy(p, s, d, f, t);
+    }
+    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+      std::vector<SDL_Vertex> corners;
+      for (int k : i) corners.push_back(v[size_t(k)]);
+      painter.Triangles(p, corners);
+    }
+    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
+    void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
+  };
+  auto backdrop = [](const Surface& s) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) s.Row(y)[x] = kBackdrop ^ Uint32(x * 7 + y * 13);
+  };
+  const Surface want;
+  backdrop(want);
+  Plain plain{CanvasPainter(want.surface.get())};
+  CanvasPicture wantKept;
+  frame(plain, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
+  for (int threads : {1, 2, 3, 8}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    for (int round = 0; round < 3; ++round) {
+      backdrop(got);
+      std::vector<CanvasPicture> kept;
+      frame(canvas, [&](const SDL_Rect& r) { kept.push_back(canvas.Read(r)); });
+      canvas.Finish();
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bad += got.Row(y)[x] != want.Row(y)[x];
+      EXPECT_EQ(bad, 0) << threads << " threads, round " << round;
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_TRUE(kept[0].pixels == wantKept.pixels) << threads << " threads, round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gh::sdl

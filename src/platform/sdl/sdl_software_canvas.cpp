@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_software_canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -194,22 +195,29 @@ bool SoftwareCanvas::Suits(const SDL_Surface* surface) {
          !SDL_MUSTLOCK(surface);
 }
 
-CanvasPainter::CanvasPainter(SDL_Surface* target, int stripe, int stripes)
-    : target_(target), stripe_(stripe), stripes_(std::max(1, stripes)) {
+CanvasPainter::CanvasPainter(SDL_Surface* target, int top, int bottom) : target_(target) {
+  SetBand(top, bottom);
+}
+
+void CanvasPainter::SetBand(int top, int bottom) {
+  top_ = std::clamp(top, 0, target_->h);
+  bottom_ = std::clamp(bottom, top_, target_->h);
   SetClip(nullptr);
 }
 
 void CanvasPainter::SetClip(const SDL_Rect* clip) {
-  const SDL_Rect whole{0, 0, target_->w, target_->h};
-  if (!clip || !SDL_IntersectRect(clip, &whole, &clip_)) clip_ = clip ? SDL_Rect{} : whole;
+  // Every pixel works out the same whatever band it lies in, so cutting the clip to the band
+  // is all a painter of a band does differently.
+  const SDL_Rect band{0, top_, target_->w, bottom_ - top_};
+  const SDL_Rect within = clip ? *clip : band;
+  if (!SDL_IntersectRect(&within, &band, &clip_)) clip_ = SDL_Rect{};
 }
 
 void CanvasPainter::Fill(const SDL_Rect& r, SDL_Color c) {
   SDL_Rect vis;
   if (!SDL_IntersectRect(&r, &clip_, &vis)) return;
   const Uint32 px = Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | 0xFF000000u;
-  for (int y = vis.y; y < vis.y + vis.h; ++y)
-    if (Mine(y)) std::fill_n(Row(y) + vis.x, vis.w, px);
+  for (int y = vis.y; y < vis.y + vis.h; ++y) std::fill_n(Row(y) + vis.x, vis.w, px);
 }
 
 CanvasPicture CanvasPainter::Read(const SDL_Rect& r) const {
@@ -225,10 +233,9 @@ void CanvasPainter::Put(const CanvasPicture& pic, const SDL_Rect& at) {
   SDL_Rect vis;
   if (!SDL_IntersectRect(&placed, &clip_, &vis)) return;
   for (int y = vis.y; y < vis.y + vis.h; ++y)
-    if (Mine(y))
-      std::memcpy(Row(y) + vis.x,
-                  &pic.pixels[size_t(y - at.y) * size_t(pic.w) + size_t(vis.x - at.x)],
-                  size_t(vis.w) * 4);
+    std::memcpy(Row(y) + vis.x,
+                &pic.pixels[size_t(y - at.y) * size_t(pic.w) + size_t(vis.x - at.x)],
+                size_t(vis.w) * 4);
 }
 
 namespace {
@@ -280,12 +287,11 @@ void ColumnsReaching(const std::vector<ScaleTap>& cols, int lo, int hi, size_t& 
   }
 }
 
-template <bool kSmooth, class Blend, class Mine>
+template <bool kSmooth, class Blend>
 void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
               const std::vector<ScaleTap>& cols, const std::vector<ScaleTap>& rows,
-              const Blend& blend, const Mine& mine) {
+              const Blend& blend) {
   for (size_t j = 0; j < rows.size(); ++j) {
-    if (!mine(y0 + int(j))) continue;
     const ScaleTap& r = rows[j];
     // Only the columns that reach the coloured run of either texel row.
     const std::pair<int, int> a = pic.rowSpans[size_t(r.index)], b = pic.rowSpans[size_t(r.next)];
@@ -329,7 +335,6 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   if (s.w <= 0 || s.h <= 0 || !SDL_IntersectRect(&src, &whole, &s) || s.w != src.w || s.h != src.h)
     return;
   if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &clip_, &vis)) return;
-  if (!AnyMine(vis.y, vis.y + vis.h)) return;
   const bool smooth = pic.smooth && (d.w != s.w || d.h != s.h);
   Taps(vis.x - d.x, vis.x - d.x + vis.w, s.x, s.w, d.w, flip & SDL_FLIP_HORIZONTAL, smooth, cols_);
   Taps(vis.y - d.y, vis.y - d.y + vis.h, s.y, s.h, d.h, flip & SDL_FLIP_VERTICAL, smooth, rows_);
@@ -344,15 +349,14 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   rows_.erase(rows_.begin() + r1, rows_.end());
   rows_.erase(rows_.begin(), rows_.begin() + r0);
   const int x0 = vis.x + c0, y0 = vis.y + r0;
-  auto mine = [this](int y) { return Mine(y); };
   if (smooth && Untinted(tint))
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
+    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, PlainBlend{});
   else if (smooth)
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
+    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, Tinted(tint));
   else if (Untinted(tint))
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
+    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, PlainBlend{});
   else
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
+    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, Tinted(tint));
 }
 
 void CanvasPainter::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> corners) {
@@ -400,7 +404,7 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   const int xMax = int(std::min<Sint64>(clip_.x + clip_.w, std::max({px[0], px[1], px[2]})));
   const int yMin = int(std::max<Sint64>(clip_.y, std::min({py[0], py[1], py[2]})));
   const int yMax = int(std::min<Sint64>(clip_.y + clip_.h, std::max({py[0], py[1], py[2]})));
-  if (xMin >= xMax || yMin >= yMax || !AnyMine(yMin, yMax)) return;
+  if (xMin >= xMax || yMin >= yMax) return;
 
   // The texture coordinate at a point, an affine function of it.
   const double det = double(area);
@@ -422,7 +426,6 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   const TintedBlend tinted = Tinted(tint);
 
   for (int y = yMin; y < yMax; ++y) {
-    if (!Mine(y)) continue;
     const Sint64 Y = 2 * Sint64(y) + 1;
     // The run of this row inside all three edges; inside is monotonic along the row for each
     // edge, so a first guess is set right by a step or two of the exact test.
@@ -483,8 +486,26 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
   if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
-  threads_ = threads;
+  bands_.resize(size_t((target_->h + kBandRows - 1) / kBandRows));
+  // Every painter is made before any helper starts, so none moves while they draw.
+  painters_.reserve(size_t(threads));
+  for (int t = 0; t < threads; ++t) painters_.emplace_back(target_);
+  try {
+    for (size_t t = 1; t < size_t(threads); ++t)
+      helpers_.emplace_back(&SoftwareCanvas::Help, this, t);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those there are draw every band.
+  }
   SetClip(nullptr);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& h : helpers_) h.join();
 }
 
 void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
@@ -538,11 +559,79 @@ CanvasPicture SoftwareCanvas::Read(const SDL_Rect& r) {
   return CanvasPainter(target_).Read(r);
 }
 
-void SoftwareCanvas::Paint(CanvasPainter& painter) const {
-  for (const Op& op : ops_) {
+namespace {
+
+// The rows [top, bottom) a triangle's pixels lie in, its corners put on whole pixels as the
+// painter puts them.
+std::pair<int, int> TriangleRows(const SDL_Vertex* corners) {
+  const int a = Whole(corners[0].position.y), b = Whole(corners[1].position.y),
+            c = Whole(corners[2].position.y);
+  return {std::min({a, b, c}), std::max({a, b, c})};
+}
+
+}  // namespace
+
+void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, target_->h);
+  if (top >= bottom) return;
+  for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) {
+    std::vector<Piece>& band = bands_[size_t(b)];
+    // Triangles of one op that follow one another in a band are drawn as one run.
+    Piece* last = band.empty() ? nullptr : &band.back();
+    if (last && piece.count && last->op == piece.op && last->first + last->count == piece.first)
+      last->count += piece.count;
+    else
+      band.push_back(piece);
+  }
+}
+
+void SoftwareCanvas::Bin() {
+  for (std::vector<Piece>& band : bands_) band.clear();
+  const SDL_Rect whole{0, 0, target_->w, target_->h};
+  Uint32 clip = kNoClip;
+  SDL_Rect rows = whole;  // the clip in force (its rows matter here)
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    const Op& op = ops_[i];
+    const Piece piece{Uint32(i), clip};
     switch (op.kind) {
       case Op::kClip:
-        painter.SetClip(op.has ? &op.rect : nullptr);
+        clip = op.has ? Uint32(i) : kNoClip;
+        if (op.has && !SDL_IntersectRect(&op.rect, &whole, &rows)) rows = SDL_Rect{};
+        if (!op.has) rows = whole;
+        continue;
+      case Op::kFill:
+        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece);
+        break;
+      case Op::kPut:
+        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece);
+        break;
+      case Op::kCopy: {
+        const int y = Whole(op.dst.y), h = Whole(op.dst.h);
+        Add(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece);
+        break;
+      }
+      case Op::kTriangles:
+        for (size_t k = 0; k + 2 < op.count; k += 3) {
+          const auto [top, bottom] = TriangleRows(&corners_[op.first + k]);
+          Add(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
+              {Uint32(i), clip, Uint32(op.first + k), 3});
+        }
+        break;
+    }
+  }
+}
+
+void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
+  Uint32 clip = kNoClip;
+  for (const Piece& piece : bands_[size_t(band)]) {
+    if (piece.clip != clip) {
+      clip = piece.clip;
+      painter.SetClip(clip == kNoClip ? nullptr : &ops_[clip].rect);
+    }
+    const Op& op = ops_[piece.op];
+    switch (op.kind) {
+      case Op::kClip:
         break;
       case Op::kFill:
         painter.Fill(op.rect, op.color);
@@ -554,34 +643,55 @@ void SoftwareCanvas::Paint(CanvasPainter& painter) const {
         painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
         break;
       case Op::kTriangles:
-        painter.Triangles(op.pic, std::span(corners_).subspan(op.first, op.count));
+        painter.Triangles(op.pic, std::span(corners_).subspan(piece.first, piece.count));
         break;
     }
   }
 }
 
+void SoftwareCanvas::PaintBands(CanvasPainter& painter) {
+  const int bands = int(bands_.size());
+  for (int b = nextBand_.fetch_add(1); b < bands; b = nextBand_.fetch_add(1)) {
+    painter.SetBand(b * kBandRows, (b + 1) * kBandRows);
+    PaintBand(painter, b);
+  }
+}
+
+void SoftwareCanvas::Help(size_t index) {
+  Uint64 seen = 0;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || frame_ != seen; });
+    if (stop_) return;
+    seen = frame_;
+    lock.unlock();
+    PaintBands(painters_[index]);
+    lock.lock();
+    if (--busy_ == 0) done_.notify_one();
+  }
+}
+
 void SoftwareCanvas::Finish() {
-  // Every thread walks the whole list in order, each drawing its own stripes of rows: a pixel
-  // is drawn by one thread only, with the same sums whichever it is, so the frame comes out the
-  // same however many threads draw it.
-  if (threads_ <= 1) {
-    CanvasPainter painter(target_);
-    Paint(painter);
-  } else {
-    std::vector<std::thread> helpers;
-    auto stripe = [this](int t) {
-      CanvasPainter painter(target_, t, threads_);
-      Paint(painter);
-    };
-    int t = 1;
-    try {
-      for (; t < threads_; ++t) helpers.emplace_back(stripe, t);
-    } catch (const std::system_error&) {
-      // No more threads to be had: this one draws the stripes left over.
+  // Each band draws what reaches it in the order it was asked for, and a pixel works out the
+  // same in any band, so the frame comes out the same however the bands are shared out.
+  Bin();
+  const bool any = std::any_of(bands_.begin(), bands_.end(),
+                               [](const std::vector<Piece>& band) { return !band.empty(); });
+  if (any) {
+    nextBand_.store(0);
+    if (!helpers_.empty()) {
+      {
+        std::lock_guard lock(mutex_);
+        busy_ = int(helpers_.size());
+        ++frame_;
+      }
+      wake_.notify_all();
     }
-    for (int rest = t; rest < threads_; ++rest) stripe(rest);
-    stripe(0);
-    for (std::thread& h : helpers) h.join();
+    PaintBands(painters_[0]);
+    if (!helpers_.empty()) {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return busy_ == 0; });
+    }
   }
   // The clip in force stays for what comes next.
   SDL_Rect clip{};
