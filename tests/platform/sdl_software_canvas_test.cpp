@@ -459,5 +459,40 @@ TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
   }
 }
 
+// Copies scaled to a size met before draw from a picture scaled once and kept: drawn that way,
+// tinted, clipped and mirrored, over several frames, they match copies scaled pixel by pixel.
+// The picture is made anew in the same place each frame, so a kept scaling of the old one
+// would show.
+TEST(SoftwareCanvas, ScalingsKeptBetweenFramesDrawWhatEachCopyScaledDraws) {
+  CanvasPicture pic;
+  Target got;
+  SoftwareCanvas canvas(got.surface.get(), 2);
+  const SDL_Rect left{0, 0, 22, kH};
+  for (int frame = 0; frame < 4; ++frame) {
+    pic = Pattern(13, 11, frame % 2);
+    Target want;
+    CanvasPainter plain(want.surface.get());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) got.At(x, y) = want.At(x, y);
+    SoftwareCanvas& c = canvas;
+    // Each copy twice, to both canvases alike.
+    auto both = [&](const SDL_Rect* clip, const SDL_FRect& dst, int flip, SDL_Color tint) {
+      c.SetClip(clip);
+      plain.SetClip(clip);
+      c.Copy(pic, {0, 0, pic.w, pic.h}, dst, SDL_RendererFlip(flip), tint);
+      plain.Copy(pic, {0, 0, pic.w, pic.h}, dst, SDL_RendererFlip(flip), tint);
+    };
+    both(nullptr, {2, 3, 27, 19}, kStill, kWhite);
+    both(nullptr, {9.6f, 14.2f, 27, 19}, kStill, kHalf);
+    both(&left, {5, 20, 27, 19}, kAcross, kOrange);
+    both(nullptr, {20, 1, 27, 19}, kAcross | kDown, kWhite);
+    both(nullptr, {-7, 25, 27.9f, 19.9f}, kStill, kWhite);
+    both(nullptr, {30, 30, 8, 6}, kStill, kWhite);  // shrunk
+    both(nullptr, {3, 28, 8, 6}, kStill, kWhite);
+    c.Finish();
+    EXPECT_EQ(Compare(got, want), "") << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace gh::sdl

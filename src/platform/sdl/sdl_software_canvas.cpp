@@ -8,6 +8,7 @@
 #include <limits>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace gh::sdl {
@@ -164,6 +165,15 @@ void Narrow(Sint64 start, Sint64 step, double perStep, Sint64 lo, Sint64 hi, int
 
 }  // namespace
 
+namespace {
+
+Uint64 NewPictureId() {
+  static std::atomic<Uint64> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 CanvasPicture PictureFromRgba(const Uint8* rgba, int w, int h, int pitch) {
   CanvasPicture pic;
   if (w <= 0 || h <= 0) return pic;
@@ -174,6 +184,7 @@ CanvasPicture PictureFromRgba(const Uint8* rgba, int w, int h, int pitch) {
     std::memcpy(&pic.pixels[size_t(y) * size_t(w)], rgba + size_t(y) * size_t(pitch),
                 size_t(w) * 4);
   FindOpaquePart(pic);
+  pic.id = NewPictureId();
   return pic;
 }
 
@@ -187,6 +198,7 @@ CanvasPicture PictureFromSurface(SDL_Surface* surface) {
                         SDL_PIXELFORMAT_RGBA32, pic.pixels.data(), pic.w * 4) != 0)
     return {};
   FindOpaquePart(pic);
+  pic.id = NewPictureId();
   return pic;
 }
 
@@ -287,6 +299,17 @@ void ColumnsReaching(const std::vector<ScaleTap>& cols, int lo, int hi, size_t& 
   }
 }
 
+// What a smooth copy shows at a pixel whose texels are `c` across rows `top` and `bottom`,
+// `fy` 128ths of the way down; 0 (which leaves the target as it is) where all four are clear.
+[[gnu::always_inline]] inline Uint32 SmoothTexel(const Uint32* top, const Uint32* bottom,
+                                                 const ScaleTap& c, Uint32 fy) {
+  const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
+  if (((a | b | d | e) >> 24) == 0) return 0;  // clear all round
+  // Down first, then across; inside a flat fill the four are one colour, which mixing leaves as
+  // it is.
+  return a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
+}
+
 template <bool kSmooth, class Blend>
 void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
               const std::vector<ScaleTap>& cols, const std::vector<ScaleTap>& rows,
@@ -311,11 +334,8 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
       const ScaleTap& c = cols[i];
       Uint32 px;
       if constexpr (kSmooth) {
-        const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
-        if (((a | b | d | e) >> 24) == 0) continue;  // clear all round
-        // Down first, then across; inside a flat fill the four are one colour, which mixing
-        // leaves as it is.
-        px = a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
+        px = SmoothTexel(top, bottom, c, fy);
+        if (px == 0) continue;
       } else {
         px = top[c.index];
       }
@@ -325,6 +345,28 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
 }
 
 }  // namespace
+
+CanvasPicture ScaledPicture(const CanvasPicture& pic, const SDL_Rect& src, int w, int h,
+                            SDL_RendererFlip flip) {
+  CanvasPicture out;
+  if (w <= 0 || h <= 0) return out;
+  std::vector<ScaleTap> cols, rows;
+  Taps(0, w, src.x, src.w, w, flip & SDL_FLIP_HORIZONTAL, true, cols);
+  Taps(0, h, src.y, src.h, h, flip & SDL_FLIP_VERTICAL, true, rows);
+  out.w = w;
+  out.h = h;
+  out.smooth = false;
+  out.pixels.assign(size_t(w) * size_t(h), 0);
+  for (int j = 0; j < h; ++j) {
+    const ScaleTap& r = rows[size_t(j)];
+    const Uint32* top = &pic.pixels[size_t(r.index) * size_t(pic.w)];
+    const Uint32* bottom = &pic.pixels[size_t(r.next) * size_t(pic.w)];
+    Uint32* row = &out.pixels[size_t(j) * size_t(w)];
+    for (int i = 0; i < w; ++i) row[i] = SmoothTexel(top, bottom, cols[size_t(i)], Uint32(r.frac));
+  }
+  FindOpaquePart(out);
+  return out;
+}
 
 void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
                          SDL_RendererFlip flip, SDL_Color tint) {
@@ -622,6 +664,72 @@ void SoftwareCanvas::Bin() {
   }
 }
 
+namespace {
+
+// Pictures larger than this are scaled copy by copy: most of such a copy is often off the
+// target or clipped.
+constexpr Sint64 kMostScaledPixels = 512 * 512;
+
+// Scaled pictures not copied for this many Finishes are let go.
+constexpr Uint64 kScaledKeptFor = 2;
+
+}  // namespace
+
+bool SoftwareCanvas::ScalingKey::operator==(const ScalingKey& o) const {
+  return pic == o.pic && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+         src.h == o.src.h && w == o.w && h == o.h && flip == o.flip;
+}
+
+size_t SoftwareCanvas::ScalingHash::operator()(const ScalingKey& k) const {
+  size_t h = std::hash<Uint64>{}(k.pic);
+  for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h, k.flip})
+    h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+void SoftwareCanvas::ShareScaling() {
+  ++finishes_;
+  for (auto& [key, scaling] : scalings_)
+    if (scaling.scaled) scaling.scaled->op = nullptr;
+  for (Op& op : ops_) {
+    op.scaled = nullptr;
+    if (op.kind != Op::kCopy || op.pic->id == 0) continue;
+    const CanvasPicture& pic = *op.pic;
+    const SDL_Rect& s = op.rect;
+    const int w = Whole(op.dst.w), h = Whole(op.dst.h);
+    const bool inside =
+        s.x >= 0 && s.y >= 0 && s.w > 0 && s.h > 0 && s.x + s.w <= pic.w && s.y + s.h <= pic.h;
+    if (!pic.smooth || !inside || w <= 0 || h <= 0 || (w == s.w && h == s.h) ||
+        Sint64(w) * h > kMostScaledPixels)
+      continue;
+    // Scaled once a picture is copied at a size a second time, in this frame or the next: a
+    // size met once only (a picture growing or shrinking) is copied straight from the source.
+    Scaling& scaling = scalings_[{pic.id, s, w, h, int(op.flip) & 3}];
+    const bool again = scaling.lastUsed != 0;
+    scaling.lastUsed = finishes_;
+    if (!again) continue;
+    if (!scaling.scaled) scaling.scaled = std::make_unique<Scaled>();
+    Scaled& scaled = *scaling.scaled;
+    // The picture is the same (the same id) in every frame that copies it, but only this
+    // frame's is sure to be there still.
+    if (!scaled.op) scaled.op = &op;
+    op.scaled = &scaled;
+  }
+  std::erase_if(scalings_,
+                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
+}
+
+const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
+  Scaled& s = *op.scaled;
+  // Made by whichever band needs it first, while the others wait for it.
+  std::call_once(s.made, [&s] {
+    const Op& first = *s.op;
+    s.pic =
+        ScaledPicture(*first.pic, first.rect, Whole(first.dst.w), Whole(first.dst.h), first.flip);
+  });
+  return s.pic;
+}
+
 void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
   Uint32 clip = kNoClip;
   for (const Piece& piece : bands_[size_t(band)]) {
@@ -640,7 +748,12 @@ void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
         painter.Put(*op.pic, op.rect);
         break;
       case Op::kCopy:
-        painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
+        if (op.scaled) {
+          const CanvasPicture& scaled = ScaledFor(op);
+          painter.Copy(scaled, {0, 0, scaled.w, scaled.h}, op.dst, SDL_FLIP_NONE, op.color);
+        } else {
+          painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
+        }
         break;
       case Op::kTriangles:
         painter.Triangles(op.pic, std::span(corners_).subspan(piece.first, piece.count));
@@ -675,6 +788,7 @@ void SoftwareCanvas::Finish() {
   // Each band draws what reaches it in the order it was asked for, and a pixel works out the
   // same in any band, so the frame comes out the same however the bands are shared out.
   Bin();
+  ShareScaling();
   const bool any = std::any_of(bands_.begin(), bands_.end(),
                                [](const std::vector<Piece>& band) { return !band.empty(); });
   if (any) {

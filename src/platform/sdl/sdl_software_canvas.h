@@ -12,9 +12,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct CanvasPicture {
   // Per row, the columns [first, last) from its first texel that is not clear to its last one;
   // first == last for a clear row.
   std::vector<std::pair<int, int>> rowSpans;
+  // Which picture it is, for keeping what is made of it between frames: a fresh number for
+  // each picture made from pixels (0: none), so its pixels must not change afterwards.
+  Uint64 id = 0;
 
   Uint32 At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
 };
@@ -43,6 +48,12 @@ CanvasPicture PictureFromSurface(SDL_Surface* surface);
 struct ScaleTap {
   int index, next, frac;
 };
+
+// The part `src` of a picture scaled smoothly to w x h (mirrored by the flip): each pixel what a
+// smooth copy of that size would lay over the target, so a copy of the result, unscaled, draws
+// the same pixels.
+CanvasPicture ScaledPicture(const CanvasPicture& pic, const SDL_Rect& src, int w, int h,
+                            SDL_RendererFlip flip);
 
 // Draws at once, into a surface with R, G, B, A in memory; one of several painters sharing a
 // frame draws only its own band of rows, [top, bottom).
@@ -118,6 +129,7 @@ class SoftwareCanvas {
   void Finish();
 
  private:
+  struct Scaled;
   struct Op {
     enum Kind { kClip, kFill, kPut, kCopy, kTriangles } kind;
     const CanvasPicture* pic = nullptr;
@@ -127,7 +139,31 @@ class SoftwareCanvas {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{};
     size_t first = 0, count = 0;  // corners of the triangles
+    // A smooth copy drawn from the picture scaled once for every copy of it at that size.
+    Scaled* scaled = nullptr;
   };
+  // A picture scaled when a frame first needs it, kept for the frames after while they copy it
+  // at that size.
+  struct Scaled {
+    const Op* op = nullptr;  // this frame's first copy of it: the picture, source, size, flip
+    std::once_flag made;
+    CanvasPicture pic;
+  };
+  struct ScalingKey {
+    Uint64 pic;
+    SDL_Rect src;
+    int w, h, flip;
+    bool operator==(const ScalingKey& o) const;
+  };
+  struct ScalingHash {
+    size_t operator()(const ScalingKey& k) const;
+  };
+  struct Scaling {
+    Uint64 lastUsed = 0;             // the Finish that last had a copy of it
+    std::unique_ptr<Scaled> scaled;  // none while it was copied once only
+  };
+  const CanvasPicture& ScaledFor(const Op& op) const;
+  void ShareScaling();
   // What a band draws of an op: its triangles [first, first + count) of the corners, under the
   // clip op `clip` (none: the whole surface).
   struct Piece {
@@ -147,6 +183,8 @@ class SoftwareCanvas {
   std::vector<Op> ops_;
   std::vector<SDL_Vertex> corners_;
   std::vector<std::vector<Piece>> bands_;
+  std::unordered_map<ScalingKey, Scaling, ScalingHash> scalings_;
+  Uint64 finishes_ = 0;
 
   // The helpers wait for a new frame, draw bands with this thread and report back.
   std::vector<std::thread> helpers_;
