@@ -494,5 +494,57 @@ TEST(SoftwareCanvas, ScalingsKeptBetweenFramesDrawWhatEachCopyScaledDraws) {
   }
 }
 
+// Every alpha over a backdrop of every alpha, tinted each way, drawn in long runs (as copies
+// texel for texel, mirrored, and as triangles) against the reference blend pixel by pixel: runs
+// are blended several pixels at a time, the last few one by one.
+TEST(SoftwareCanvas, LongRunsBlendEveryAlphaAsThePlainBlendDoes) {
+  constexpr int w = 259, h = 3;  // not a whole number of pixels at a time
+  std::vector<Uint8> rgba(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = &rgba[(size_t(y) * w + size_t(x)) * 4];
+      p[0] = Uint8(x * 37 + y);
+      p[1] = Uint8(x * 91 + 50);
+      p[2] = Uint8(255 - x);
+      p[3] = Uint8(x + 7 * y);
+    }
+  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  auto at = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  auto backdrop = [](int x, int y) {
+    return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 5) & 255);
+  };
+  const SDL_Color tints[] = {kWhite, kOrange, kHalf, {10, 200, 90, 77}, {0, 0, 0, 0}};
+  enum Way { kRun, kMirrored, kTriangles };
+  for (SDL_Color tint : tints)
+    for (Way way : {kRun, kMirrored, kTriangles}) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x, y) = backdrop(x, y);
+      CanvasPainter painter(surface.get());
+      const SDL_FRect all{0, 0, float(w), float(h)};
+      if (way == kTriangles) {
+        const SDL_Vertex v[4] = {{{0, 0}, tint, {0, 0}},
+                                 {{float(w), 0}, tint, {1, 0}},
+                                 {{float(w), float(h)}, tint, {1, 1}},
+                                 {{0, float(h)}, tint, {0, 1}}};
+        const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+        painter.Triangles(&pic, corners);
+      } else {
+        painter.Copy(pic, {0, 0, w, h}, all, way == kMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                     tint);
+      }
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 texel = pic.At(way == kMirrored ? w - 1 - x : x, y);
+          bad += at(x, y) != RefBlend(texel, backdrop(x, y), tint);
+        }
+      EXPECT_EQ(bad, 0) << "way " << way << ", tint " << int(tint.r) << "," << int(tint.g) << ","
+                        << int(tint.b) << "," << int(tint.a);
+    }
+}
+
 }  // namespace
 }  // namespace gh::sdl

@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_software_canvas.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -58,23 +61,43 @@ struct TintedBlend {
   }
 };
 
-// The same untinted: the pixel's own alpha alone.
-struct PlainBlend {
-  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
-    const Uint32 sa = s >> 24;
-    if (sa == 255) return s;
-    if (sa == 0) return d;
-    return TintedBlend{255, 255, 255, 255, false}(s, d);
+// A run of pixels blended as TintedBlend blends one: the same sums, done for every pixel alike
+// (for a clear or an opaque pixel they give what the shortcuts give: x * 255 / 255 is x), two
+// pixels of 16-bit channels at a time where SSE2 is there.
+void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+  const __m128i ff = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+  const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto div255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  // Two pixels, a channel a lane.
+  auto blend2 = [&](__m128i s, __m128i d) {
+    const __m128i c = div255(_mm_mullo_epi16(s, t));
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+    // The colour is weighed by the alpha, the alpha itself kept.
+    const __m128i weight =
+        _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ff));
+    const __m128i keep = _mm_sub_epi16(ff, sa);
+    return _mm_add_epi16(div255(_mm_mullo_epi16(c, weight)), div255(_mm_mullo_epi16(d, keep)));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
   }
-};
-
-bool Untinted(SDL_Color c) {
-  return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+#endif
+  const TintedBlend blend{tint.r, tint.g, tint.b, tint.a, true};
+  for (; i < n; ++i) dst[i] = blend(src[i], dst[i]);
 }
 
-TintedBlend Tinted(SDL_Color c) {
-  return {c.r, c.g, c.b, c.a, !(c.r == 255 && c.g == 255 && c.b == 255)};
-}
+// Pixels gathered for BlendRun a few at a time.
+constexpr int kRunChunk = 64;
 
 // `p` and `q` mixed, `f` 128ths of the way from p to q, channel by channel.
 Uint32 Lerp(Uint32 p, Uint32 q, Uint32 f) {
@@ -310,10 +333,15 @@ void ColumnsReaching(const std::vector<ScaleTap>& cols, int lo, int hi, size_t& 
   return a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
 }
 
-template <bool kSmooth, class Blend>
+// How a copy's row takes its texels: mixed from four, one by the column table, or one the
+// next along the texel row.
+enum class Texels { kSmooth, kTable, kRun };
+
+template <Texels kTexels>
 void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
               const std::vector<ScaleTap>& cols, const std::vector<ScaleTap>& rows,
-              const Blend& blend) {
+              SDL_Color tint) {
+  Uint32 px[kRunChunk];
   for (size_t j = 0; j < rows.size(); ++j) {
     const ScaleTap& r = rows[j];
     // Only the columns that reach the coloured run of either texel row.
@@ -330,16 +358,20 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
     const Uint32* top = &pic.pixels[size_t(r.index) * size_t(pic.w)];
     const Uint32* bottom = &pic.pixels[size_t(r.next) * size_t(pic.w)];
     const Uint32 fy = Uint32(r.frac);
-    for (size_t i = from; i < to; ++i) {
-      const ScaleTap& c = cols[i];
-      Uint32 px;
-      if constexpr (kSmooth) {
-        px = SmoothTexel(top, bottom, c, fy);
-        if (px == 0) continue;
-      } else {
-        px = top[c.index];
+    if constexpr (kTexels == Texels::kRun) {
+      if (from < to) BlendRun(top + cols[from].index, out + from, int(to - from), tint);
+      continue;
+    }
+    for (size_t i = from; i < to; i += kRunChunk) {
+      const size_t n = std::min(to - i, size_t(kRunChunk));
+      for (size_t k = 0; k < n; ++k) {
+        // A clear texel (0 where all four are clear) leaves the target as it is.
+        if constexpr (kTexels == Texels::kSmooth)
+          px[k] = SmoothTexel(top, bottom, cols[i + k], fy);
+        else
+          px[k] = top[cols[i + k].index];
       }
-      out[i] = blend(px, out[i]);
+      BlendRun(px, out + i, int(n), tint);
     }
   }
 }
@@ -391,14 +423,12 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   rows_.erase(rows_.begin() + r1, rows_.end());
   rows_.erase(rows_.begin(), rows_.begin() + r0);
   const int x0 = vis.x + c0, y0 = vis.y + r0;
-  if (smooth && Untinted(tint))
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, PlainBlend{});
-  else if (smooth)
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, Tinted(tint));
-  else if (Untinted(tint))
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, PlainBlend{});
+  if (smooth)
+    CopyRows<Texels::kSmooth>(target_, pic, x0, y0, cols_, rows_, tint);
+  else if (s.w == d.w && !(flip & SDL_FLIP_HORIZONTAL))
+    CopyRows<Texels::kRun>(target_, pic, x0, y0, cols_, rows_, tint);
   else
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, Tinted(tint));
+    CopyRows<Texels::kTable>(target_, pic, x0, y0, cols_, rows_, tint);
 }
 
 void CanvasPainter::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> corners) {
@@ -464,8 +494,6 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   for (int k = 0; k < 3; ++k) perEx[k] = ex[k] ? 1.0 / double(ex[k]) : 0;
 
   const SDL_Color tint = va.color;
-  const bool plain = Untinted(tint);
-  const TintedBlend tinted = Tinted(tint);
 
   for (int y = yMin; y < yMax; ++y) {
     const Sint64 Y = 2 * Sint64(y) + 1;
@@ -498,7 +526,10 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
     if (from >= to) continue;
     Uint32* out = Row(y);
     if (!pic) {
-      for (int x = from; x < to; ++x) out[x] = tinted(0xFFFFFFFFu, out[x]);
+      Uint32 white[kRunChunk];
+      std::fill_n(white, kRunChunk, 0xFFFFFFFFu);
+      for (int x = from; x < to; x += kRunChunk)
+        BlendRun(white, out + x, std::min(kRunChunk, to - x), tint);
       continue;
     }
     // A covered pixel shows the texel under its top-left corner, as SDL's triangles do.
@@ -518,10 +549,14 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
     v += stepV * k0;
     to = from + k1;
     from += k0;
-    for (int x = from; x < to; ++x, u += stepU, v += stepV) {
-      const int tx = std::clamp(int(u >> 16), 0, wMax), ty = std::clamp(int(v >> 16), 0, hMax);
-      const Uint32 s = pic->At(tx, ty);
-      out[x] = plain ? PlainBlend{}(s, out[x]) : tinted(s, out[x]);
+    Uint32 texels[kRunChunk];
+    for (int x = from; x < to; x += kRunChunk) {
+      const int n = std::min(kRunChunk, to - x);
+      for (int k = 0; k < n; ++k, u += stepU, v += stepV) {
+        const int tx = std::clamp(int(u >> 16), 0, wMax), ty = std::clamp(int(v >> 16), 0, hMax);
+        texels[k] = pic->At(tx, ty);
+      }
+      BlendRun(texels, out + x, n, tint);
     }
   }
 }
