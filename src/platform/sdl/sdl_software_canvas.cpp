@@ -176,10 +176,9 @@ void Narrow(Sint64 start, Sint64 step, double perStep, Sint64 lo, Sint64 hi, int
   // Where the run would start and end, the ends found by division and then by stepping.
   const double a = (double(lo) - double(start)) * perStep;
   const double b = (double(hi) - double(start)) * perStep;
-  const double lower = std::max(double(first), std::floor(std::min(a, b)) - 1);
-  const double upper = std::min(double(last), std::ceil(std::max(a, b)) + 1);
-  int f = int(std::clamp(lower, double(first), double(last)));
-  int l = int(std::clamp(upper, double(first), double(last)));
+  // Cut toward zero once clamped (first is not negative): no more than a step off either way.
+  int f = int(std::clamp(std::min(a, b) - 1, double(first), double(last)));
+  int l = int(std::clamp(std::max(a, b) + 2, double(first), double(last)));
   while (f < l && !in(f)) ++f;
   while (l > f && !in(l - 1)) --l;
   first = f;
@@ -510,14 +509,16 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
         if (!inside(0)) from = to;
         continue;
       }
+      // Cut toward zero once clamped (it is then not below -1): the exact tests step from there
+      // either way.
       const double guess = (double(-rowValue) * perEx[k] - 1) / 2;
       if (ex[k] > 0) {  // inside from some x on
-        Sint64 x = Sint64(std::clamp(std::ceil(guess), double(from), double(to)));
+        Sint64 x = Sint64(std::clamp(guess + 1, double(from), double(to)));
         while (x > from && inside(x - 1)) --x;
         while (x < to && !inside(x)) ++x;
         from = int(x);
       } else {  // inside up to some x
-        Sint64 x = Sint64(std::clamp(std::floor(guess), double(from - 1), double(to - 1)));
+        Sint64 x = Sint64(std::clamp(guess, double(from - 1), double(to - 1)));
         while (x + 1 < to && inside(x + 1)) ++x;
         while (x >= from && !inside(x)) --x;
         to = int(x + 1);
