@@ -568,13 +568,15 @@ SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(targe
   // Every painter is made before any helper starts, so none moves while they draw.
   painters_.reserve(size_t(threads));
   for (int t = 0; t < threads; ++t) painters_.emplace_back(target_);
+  SetClip(nullptr);
+  // The helpers start last, so nothing after them can fail and leave them running.
+  helpers_.reserve(size_t(threads - 1));
   try {
     for (size_t t = 1; t < size_t(threads); ++t)
       helpers_.emplace_back(&SoftwareCanvas::Help, this, t);
   } catch (const std::system_error&) {
     // No more threads to be had: those there are draw every band.
   }
-  SetClip(nullptr);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

@@ -112,9 +112,6 @@ class SoftwareCanvas {
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-  // The threads drawing (this one among them): fewer than asked when no more could be had.
-  int threads() const { return int(helpers_.size()) + 1; }
-
   void SetClip(const SDL_Rect* clip);
   void Fill(const SDL_Rect& r, SDL_Color c);
   void Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
@@ -150,7 +147,7 @@ class SoftwareCanvas {
     CanvasPicture pic;
   };
   struct ScalingKey {
-    Uint64 pic;
+    Uint64 pic;  // its id
     SDL_Rect src;
     int w, h, flip;
     bool operator==(const ScalingKey& o) const;
