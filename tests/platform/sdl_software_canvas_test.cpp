@@ -368,5 +368,183 @@ TEST(SoftwareCanvas, APartReadBackIsPutAgainAsItWas) {
           << x << "," << y;
 }
 
+// A frame drawn in bands, shared by threads, against the same calls drawn by one painter over
+// the whole target: an odd size, pictures and fills straddling the bands' edges, one op's
+// triangles spread over many bands out of order, clips that change, one that leaves nothing,
+// bands with nothing in them and parts read back mid-frame. Each canvas draws its frame three
+// times over, so the threads kept between frames are tried again.
+TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
+  constexpr int w = 67, h = 5 * SoftwareCanvas::kBandRows + 3;
+  const CanvasPicture big = Pattern(23, 19, 2), small = Pattern(6, 5, 0);
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32* Row(int y) const {
+      return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    }
+  };
+  // Triangles zigzagging between the top and the bottom of the target, with a hole at the edge
+  // of two bands.
+  std::vector<SDL_Vertex> zigzag;
+  std::vector<int> order;
+  for (int k = 0; k < 6; ++k) {
+    const float x = 3.0f + float(k) * 10, top = k % 2 ? float(h) - 20 : 2.5f;
+    const SDL_Color c{255, Uint8(200 - k * 20), 255, Uint8(255 - k * 15)};
+    zigzag.push_back({{x, top}, c, {0, 0}});
+    zigzag.push_back({{x + 17.5f, top + 3}, c, {1, 0.2f}});
+    zigzag.push_back({{x + 4, top + 18.7f}, c, {0.3f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  // Draws the frame with either; `read` reads back mid-frame where the canvas can.
+  auto frame = [&](auto& draw, auto read) {
+    const SDL_Rect all{0, 0, w, h}, middle{5, 13, 50, 2 * SoftwareCanvas::kBandRows + 5},
+        none{w + 5, 0, 10, 10}, low{0, h - 9, w, 9};
+    draw.Fill({0, 0, w, SoftwareCanvas::kBandRows + 1}, {10, 20, 30, 255});
+    draw.Fill({0, h - 7, w, 7}, {200, 20, 30, 255});
+    draw.Copy(big, {0, 0, 23, 19}, {-4.5f, 9.2f, 40, 33.4f}, SDL_FLIP_NONE, kWhite);
+    draw.Copy(small, {0, 0, 6, 5}, {30, 14, 6, 5}, SDL_FLIP_HORIZONTAL, kOrange);
+    draw.Triangles(&big, zigzag, order);
+    read(SDL_Rect{20, 10, 30, 2 * SoftwareCanvas::kBandRows});
+    draw.SetClip(&middle);
+    draw.Copy(big, {2, 1, 19, 17}, {10, 0, 55, float(h)}, SDL_FLIP_VERTICAL, kHalf);
+    draw.Triangles(nullptr, std::span(zigzag).first(6), std::span(order).first(6));
+    draw.SetClip(&none);
+    draw.Copy(small, {0, 0, 6, 5}, {0, 0, float(w), float(h)}, SDL_FLIP_NONE, kWhite);
+    draw.SetClip(&low);
+    draw.Copy(small, {0, 0, 6, 5}, {40, float(h) - 12, 9, 9}, SDL_FLIP_NONE, kWhite);
+    draw.SetClip(nullptr);
+    draw.Put(small, {w - 4, SoftwareCanvas::kBandRows - 2, 6, 5});
+    draw.SetClip(&all);
+    draw.Copy(small, {1, 1, 4, 3}, {50, 30, 8, 6}, SDL_FLIP_NONE, kWhite);
+  };
+  // The plain way: one painter, the triangles handed over as corners.
+  struct Plain {
+    CanvasPainter painter;
+    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+              SDL_Color t) {
+      painter.Copy(p, s, d, f, t);
+    }
+    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+      std::vector<SDL_Vertex> corners;
+      for (int k : i) corners.push_back(v[size_t(k)]);
+      painter.Triangles(p, corners);
+    }
+    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
+    void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
+  };
+  auto backdrop = [](const Surface& s) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) s.Row(y)[x] = kBackdrop ^ Uint32(x * 7 + y * 13);
+  };
+  const Surface want;
+  backdrop(want);
+  Plain plain{CanvasPainter(want.surface.get())};
+  CanvasPicture wantKept;
+  frame(plain, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
+  for (int threads : {1, 2, 3, 8}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    for (int round = 0; round < 3; ++round) {
+      backdrop(got);
+      std::vector<CanvasPicture> kept;
+      frame(canvas, [&](const SDL_Rect& r) { kept.push_back(canvas.Read(r)); });
+      canvas.Finish();
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bad += got.Row(y)[x] != want.Row(y)[x];
+      EXPECT_EQ(bad, 0) << threads << " threads, round " << round;
+      ASSERT_EQ(kept.size(), 1u);
+      EXPECT_TRUE(kept[0].pixels == wantKept.pixels) << threads << " threads, round " << round;
+    }
+  }
+}
+
+// Copies scaled to a size met before draw from a picture scaled once and kept: drawn that way,
+// tinted, clipped and mirrored, over several frames, they match copies scaled pixel by pixel.
+// The picture is made anew in the same place each frame, so a kept scaling of the old one
+// would show.
+TEST(SoftwareCanvas, ScalingsKeptBetweenFramesDrawWhatEachCopyScaledDraws) {
+  CanvasPicture pic;
+  Target got;
+  SoftwareCanvas canvas(got.surface.get(), 2);
+  const SDL_Rect left{0, 0, 22, kH};
+  for (int frame = 0; frame < 4; ++frame) {
+    pic = Pattern(13, 11, frame % 2);
+    Target want;
+    CanvasPainter plain(want.surface.get());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) got.At(x, y) = want.At(x, y);
+    SoftwareCanvas& c = canvas;
+    // Each copy twice, to both canvases alike.
+    auto both = [&](const SDL_Rect* clip, const SDL_FRect& dst, int flip, SDL_Color tint) {
+      c.SetClip(clip);
+      plain.SetClip(clip);
+      c.Copy(pic, {0, 0, pic.w, pic.h}, dst, SDL_RendererFlip(flip), tint);
+      plain.Copy(pic, {0, 0, pic.w, pic.h}, dst, SDL_RendererFlip(flip), tint);
+    };
+    both(nullptr, {2, 3, 27, 19}, kStill, kWhite);
+    both(nullptr, {9.6f, 14.2f, 27, 19}, kStill, kHalf);
+    both(&left, {5, 20, 27, 19}, kAcross, kOrange);
+    both(nullptr, {20, 1, 27, 19}, kAcross | kDown, kWhite);
+    both(nullptr, {-7, 25, 27.9f, 19.9f}, kStill, kWhite);
+    both(nullptr, {30, 30, 8, 6}, kStill, kWhite);  // shrunk
+    both(nullptr, {3, 28, 8, 6}, kStill, kWhite);
+    c.Finish();
+    EXPECT_EQ(Compare(got, want), "") << "frame " << frame;
+  }
+}
+
+// Every alpha over a backdrop of every alpha, tinted each way, drawn in long runs (as copies
+// texel for texel, mirrored, and as triangles) against the reference blend pixel by pixel: runs
+// are blended several pixels at a time, the last few one by one.
+TEST(SoftwareCanvas, LongRunsBlendEveryAlphaAsThePlainBlendDoes) {
+  constexpr int w = 259, h = 3;  // not a whole number of pixels at a time
+  std::vector<Uint8> rgba(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = &rgba[(size_t(y) * w + size_t(x)) * 4];
+      p[0] = Uint8(x * 37 + y);
+      p[1] = Uint8(x * 91 + 50);
+      p[2] = Uint8(255 - x);
+      p[3] = Uint8(x + 7 * y);
+    }
+  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  auto at = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  auto backdrop = [](int x, int y) {
+    return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 5) & 255);
+  };
+  const SDL_Color tints[] = {kWhite, kOrange, kHalf, {10, 200, 90, 77}, {0, 0, 0, 0}};
+  enum Way { kRun, kMirrored, kTriangles };
+  for (SDL_Color tint : tints)
+    for (Way way : {kRun, kMirrored, kTriangles}) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) at(x, y) = backdrop(x, y);
+      CanvasPainter painter(surface.get());
+      const SDL_FRect all{0, 0, float(w), float(h)};
+      if (way == kTriangles) {
+        const SDL_Vertex v[4] = {{{0, 0}, tint, {0, 0}},
+                                 {{float(w), 0}, tint, {1, 0}},
+                                 {{float(w), float(h)}, tint, {1, 1}},
+                                 {{0, float(h)}, tint, {0, 1}}};
+        const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+        painter.Triangles(&pic, corners);
+      } else {
+        painter.Copy(pic, {0, 0, w, h}, all, way == kMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                     tint);
+      }
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          const Uint32 texel = pic.At(way == kMirrored ? w - 1 - x : x, y);
+          bad += at(x, y) != RefBlend(texel, backdrop(x, y), tint);
+        }
+      EXPECT_EQ(bad, 0) << "way " << way << ", tint " << int(tint.r) << "," << int(tint.g) << ","
+                        << int(tint.b) << "," << int(tint.a);
+    }
+}
+
 }  // namespace
 }  // namespace gh::sdl

@@ -1,12 +1,17 @@
 #include "platform/sdl/sdl_software_canvas.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace gh::sdl {
@@ -56,23 +61,43 @@ struct TintedBlend {
   }
 };
 
-// The same untinted: the pixel's own alpha alone.
-struct PlainBlend {
-  [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
-    const Uint32 sa = s >> 24;
-    if (sa == 255) return s;
-    if (sa == 0) return d;
-    return TintedBlend{255, 255, 255, 255, false}(s, d);
+// A run of pixels blended as TintedBlend blends one: the same sums, done for every pixel alike
+// (for a clear or an opaque pixel they give what the shortcuts give: x * 255 / 255 is x), two
+// pixels of 16-bit channels at a time where SSE2 is there.
+void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+  const __m128i ff = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+  const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  auto div255 = [&](__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+  };
+  // Two pixels, a channel a lane.
+  auto blend2 = [&](__m128i s, __m128i d) {
+    const __m128i c = div255(_mm_mullo_epi16(s, t));
+    const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xFF), 0xFF);
+    // The colour is weighed by the alpha, the alpha itself kept.
+    const __m128i weight =
+        _mm_or_si128(_mm_andnot_si128(alphaLane, sa), _mm_and_si128(alphaLane, ff));
+    const __m128i keep = _mm_sub_epi16(ff, sa);
+    return _mm_add_epi16(div255(_mm_mullo_epi16(c, weight)), div255(_mm_mullo_epi16(d, keep)));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
   }
-};
-
-bool Untinted(SDL_Color c) {
-  return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+#endif
+  const TintedBlend blend{tint.r, tint.g, tint.b, tint.a, true};
+  for (; i < n; ++i) dst[i] = blend(src[i], dst[i]);
 }
 
-TintedBlend Tinted(SDL_Color c) {
-  return {c.r, c.g, c.b, c.a, !(c.r == 255 && c.g == 255 && c.b == 255)};
-}
+// Pixels gathered for BlendRun a few at a time.
+constexpr int kRunChunk = 64;
 
 // `p` and `q` mixed, `f` 128ths of the way from p to q, channel by channel.
 Uint32 Lerp(Uint32 p, Uint32 q, Uint32 f) {
@@ -151,14 +176,22 @@ void Narrow(Sint64 start, Sint64 step, double perStep, Sint64 lo, Sint64 hi, int
   // Where the run would start and end, the ends found by division and then by stepping.
   const double a = (double(lo) - double(start)) * perStep;
   const double b = (double(hi) - double(start)) * perStep;
-  const double lower = std::max(double(first), std::floor(std::min(a, b)) - 1);
-  const double upper = std::min(double(last), std::ceil(std::max(a, b)) + 1);
-  int f = int(std::clamp(lower, double(first), double(last)));
-  int l = int(std::clamp(upper, double(first), double(last)));
+  // Cut toward zero once clamped (first is not negative): no more than a step off either way.
+  int f = int(std::clamp(std::min(a, b) - 1, double(first), double(last)));
+  int l = int(std::clamp(std::max(a, b) + 2, double(first), double(last)));
   while (f < l && !in(f)) ++f;
   while (l > f && !in(l - 1)) --l;
   first = f;
   last = l;
+}
+
+}  // namespace
+
+namespace {
+
+Uint64 NewPictureId() {
+  static std::atomic<Uint64> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
@@ -173,6 +206,7 @@ CanvasPicture PictureFromRgba(const Uint8* rgba, int w, int h, int pitch) {
     std::memcpy(&pic.pixels[size_t(y) * size_t(w)], rgba + size_t(y) * size_t(pitch),
                 size_t(w) * 4);
   FindOpaquePart(pic);
+  pic.id = NewPictureId();
   return pic;
 }
 
@@ -186,6 +220,7 @@ CanvasPicture PictureFromSurface(SDL_Surface* surface) {
                         SDL_PIXELFORMAT_RGBA32, pic.pixels.data(), pic.w * 4) != 0)
     return {};
   FindOpaquePart(pic);
+  pic.id = NewPictureId();
   return pic;
 }
 
@@ -194,22 +229,29 @@ bool SoftwareCanvas::Suits(const SDL_Surface* surface) {
          !SDL_MUSTLOCK(surface);
 }
 
-CanvasPainter::CanvasPainter(SDL_Surface* target, int stripe, int stripes)
-    : target_(target), stripe_(stripe), stripes_(std::max(1, stripes)) {
+CanvasPainter::CanvasPainter(SDL_Surface* target, int top, int bottom) : target_(target) {
+  SetBand(top, bottom);
+}
+
+void CanvasPainter::SetBand(int top, int bottom) {
+  top_ = std::clamp(top, 0, target_->h);
+  bottom_ = std::clamp(bottom, top_, target_->h);
   SetClip(nullptr);
 }
 
 void CanvasPainter::SetClip(const SDL_Rect* clip) {
-  const SDL_Rect whole{0, 0, target_->w, target_->h};
-  if (!clip || !SDL_IntersectRect(clip, &whole, &clip_)) clip_ = clip ? SDL_Rect{} : whole;
+  // Every pixel works out the same whatever band it lies in, so cutting the clip to the band
+  // is all a painter of a band does differently.
+  const SDL_Rect band{0, top_, target_->w, bottom_ - top_};
+  const SDL_Rect within = clip ? *clip : band;
+  if (!SDL_IntersectRect(&within, &band, &clip_)) clip_ = SDL_Rect{};
 }
 
 void CanvasPainter::Fill(const SDL_Rect& r, SDL_Color c) {
   SDL_Rect vis;
   if (!SDL_IntersectRect(&r, &clip_, &vis)) return;
   const Uint32 px = Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | 0xFF000000u;
-  for (int y = vis.y; y < vis.y + vis.h; ++y)
-    if (Mine(y)) std::fill_n(Row(y) + vis.x, vis.w, px);
+  for (int y = vis.y; y < vis.y + vis.h; ++y) std::fill_n(Row(y) + vis.x, vis.w, px);
 }
 
 CanvasPicture CanvasPainter::Read(const SDL_Rect& r) const {
@@ -225,10 +267,9 @@ void CanvasPainter::Put(const CanvasPicture& pic, const SDL_Rect& at) {
   SDL_Rect vis;
   if (!SDL_IntersectRect(&placed, &clip_, &vis)) return;
   for (int y = vis.y; y < vis.y + vis.h; ++y)
-    if (Mine(y))
-      std::memcpy(Row(y) + vis.x,
-                  &pic.pixels[size_t(y - at.y) * size_t(pic.w) + size_t(vis.x - at.x)],
-                  size_t(vis.w) * 4);
+    std::memcpy(Row(y) + vis.x,
+                &pic.pixels[size_t(y - at.y) * size_t(pic.w) + size_t(vis.x - at.x)],
+                size_t(vis.w) * 4);
 }
 
 namespace {
@@ -280,12 +321,27 @@ void ColumnsReaching(const std::vector<ScaleTap>& cols, int lo, int hi, size_t& 
   }
 }
 
-template <bool kSmooth, class Blend, class Mine>
+// What a smooth copy shows at a pixel whose texels are `c` across rows `top` and `bottom`,
+// `fy` 128ths of the way down; 0 (which leaves the target as it is) where all four are clear.
+[[gnu::always_inline]] inline Uint32 SmoothTexel(const Uint32* top, const Uint32* bottom,
+                                                 const ScaleTap& c, Uint32 fy) {
+  const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
+  if (((a | b | d | e) >> 24) == 0) return 0;  // clear all round
+  // Down first, then across; inside a flat fill the four are one colour, which mixing leaves as
+  // it is.
+  return a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
+}
+
+// How a copy's row takes its texels: mixed from four, one by the column table, or one the
+// next along the texel row.
+enum class Texels { kSmooth, kTable, kRun };
+
+template <Texels kTexels>
 void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
               const std::vector<ScaleTap>& cols, const std::vector<ScaleTap>& rows,
-              const Blend& blend, const Mine& mine) {
+              SDL_Color tint) {
+  Uint32 px[kRunChunk];
   for (size_t j = 0; j < rows.size(); ++j) {
-    if (!mine(y0 + int(j))) continue;
     const ScaleTap& r = rows[j];
     // Only the columns that reach the coloured run of either texel row.
     const std::pair<int, int> a = pic.rowSpans[size_t(r.index)], b = pic.rowSpans[size_t(r.next)];
@@ -301,24 +357,47 @@ void CopyRows(SDL_Surface* target, const CanvasPicture& pic, int x0, int y0,
     const Uint32* top = &pic.pixels[size_t(r.index) * size_t(pic.w)];
     const Uint32* bottom = &pic.pixels[size_t(r.next) * size_t(pic.w)];
     const Uint32 fy = Uint32(r.frac);
-    for (size_t i = from; i < to; ++i) {
-      const ScaleTap& c = cols[i];
-      Uint32 px;
-      if constexpr (kSmooth) {
-        const Uint32 a = top[c.index], b = top[c.next], d = bottom[c.index], e = bottom[c.next];
-        if (((a | b | d | e) >> 24) == 0) continue;  // clear all round
-        // Down first, then across; inside a flat fill the four are one colour, which mixing
-        // leaves as it is.
-        px = a == b && a == d && a == e ? a : Lerp(Lerp(a, d, fy), Lerp(b, e, fy), Uint32(c.frac));
-      } else {
-        px = top[c.index];
+    if constexpr (kTexels == Texels::kRun) {
+      if (from < to) BlendRun(top + cols[from].index, out + from, int(to - from), tint);
+      continue;
+    }
+    for (size_t i = from; i < to; i += kRunChunk) {
+      const size_t n = std::min(to - i, size_t(kRunChunk));
+      for (size_t k = 0; k < n; ++k) {
+        // A clear texel (0 where all four are clear) leaves the target as it is.
+        if constexpr (kTexels == Texels::kSmooth)
+          px[k] = SmoothTexel(top, bottom, cols[i + k], fy);
+        else
+          px[k] = top[cols[i + k].index];
       }
-      out[i] = blend(px, out[i]);
+      BlendRun(px, out + i, int(n), tint);
     }
   }
 }
 
 }  // namespace
+
+CanvasPicture ScaledPicture(const CanvasPicture& pic, const SDL_Rect& src, int w, int h,
+                            SDL_RendererFlip flip) {
+  CanvasPicture out;
+  if (w <= 0 || h <= 0) return out;
+  std::vector<ScaleTap> cols, rows;
+  Taps(0, w, src.x, src.w, w, flip & SDL_FLIP_HORIZONTAL, true, cols);
+  Taps(0, h, src.y, src.h, h, flip & SDL_FLIP_VERTICAL, true, rows);
+  out.w = w;
+  out.h = h;
+  out.smooth = false;
+  out.pixels.assign(size_t(w) * size_t(h), 0);
+  for (int j = 0; j < h; ++j) {
+    const ScaleTap& r = rows[size_t(j)];
+    const Uint32* top = &pic.pixels[size_t(r.index) * size_t(pic.w)];
+    const Uint32* bottom = &pic.pixels[size_t(r.next) * size_t(pic.w)];
+    Uint32* row = &out.pixels[size_t(j) * size_t(w)];
+    for (int i = 0; i < w; ++i) row[i] = SmoothTexel(top, bottom, cols[size_t(i)], Uint32(r.frac));
+  }
+  FindOpaquePart(out);
+  return out;
+}
 
 void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SDL_FRect& dst,
                          SDL_RendererFlip flip, SDL_Color tint) {
@@ -329,7 +408,6 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   if (s.w <= 0 || s.h <= 0 || !SDL_IntersectRect(&src, &whole, &s) || s.w != src.w || s.h != src.h)
     return;
   if (d.w <= 0 || d.h <= 0 || !SDL_IntersectRect(&d, &clip_, &vis)) return;
-  if (!AnyMine(vis.y, vis.y + vis.h)) return;
   const bool smooth = pic.smooth && (d.w != s.w || d.h != s.h);
   Taps(vis.x - d.x, vis.x - d.x + vis.w, s.x, s.w, d.w, flip & SDL_FLIP_HORIZONTAL, smooth, cols_);
   Taps(vis.y - d.y, vis.y - d.y + vis.h, s.y, s.h, d.h, flip & SDL_FLIP_VERTICAL, smooth, rows_);
@@ -344,15 +422,12 @@ void CanvasPainter::Copy(const CanvasPicture& pic, const SDL_Rect& src, const SD
   rows_.erase(rows_.begin() + r1, rows_.end());
   rows_.erase(rows_.begin(), rows_.begin() + r0);
   const int x0 = vis.x + c0, y0 = vis.y + r0;
-  auto mine = [this](int y) { return Mine(y); };
-  if (smooth && Untinted(tint))
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
-  else if (smooth)
-    CopyRows<true>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
-  else if (Untinted(tint))
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, PlainBlend{}, mine);
+  if (smooth)
+    CopyRows<Texels::kSmooth>(target_, pic, x0, y0, cols_, rows_, tint);
+  else if (s.w == d.w && !(flip & SDL_FLIP_HORIZONTAL))
+    CopyRows<Texels::kRun>(target_, pic, x0, y0, cols_, rows_, tint);
   else
-    CopyRows<false>(target_, pic, x0, y0, cols_, rows_, Tinted(tint), mine);
+    CopyRows<Texels::kTable>(target_, pic, x0, y0, cols_, rows_, tint);
 }
 
 void CanvasPainter::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> corners) {
@@ -400,7 +475,7 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   const int xMax = int(std::min<Sint64>(clip_.x + clip_.w, std::max({px[0], px[1], px[2]})));
   const int yMin = int(std::max<Sint64>(clip_.y, std::min({py[0], py[1], py[2]})));
   const int yMax = int(std::min<Sint64>(clip_.y + clip_.h, std::max({py[0], py[1], py[2]})));
-  if (xMin >= xMax || yMin >= yMax || !AnyMine(yMin, yMax)) return;
+  if (xMin >= xMax || yMin >= yMax) return;
 
   // The texture coordinate at a point, an affine function of it.
   const double det = double(area);
@@ -418,11 +493,8 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
   for (int k = 0; k < 3; ++k) perEx[k] = ex[k] ? 1.0 / double(ex[k]) : 0;
 
   const SDL_Color tint = va.color;
-  const bool plain = Untinted(tint);
-  const TintedBlend tinted = Tinted(tint);
 
   for (int y = yMin; y < yMax; ++y) {
-    if (!Mine(y)) continue;
     const Sint64 Y = 2 * Sint64(y) + 1;
     // The run of this row inside all three edges; inside is monotonic along the row for each
     // edge, so a first guess is set right by a step or two of the exact test.
@@ -437,14 +509,16 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
         if (!inside(0)) from = to;
         continue;
       }
+      // Cut toward zero once clamped (it is then not below -1): the exact tests step from there
+      // either way.
       const double guess = (double(-rowValue) * perEx[k] - 1) / 2;
       if (ex[k] > 0) {  // inside from some x on
-        Sint64 x = Sint64(std::clamp(std::ceil(guess), double(from), double(to)));
+        Sint64 x = Sint64(std::clamp(guess + 1, double(from), double(to)));
         while (x > from && inside(x - 1)) --x;
         while (x < to && !inside(x)) ++x;
         from = int(x);
       } else {  // inside up to some x
-        Sint64 x = Sint64(std::clamp(std::floor(guess), double(from - 1), double(to - 1)));
+        Sint64 x = Sint64(std::clamp(guess, double(from - 1), double(to - 1)));
         while (x + 1 < to && inside(x + 1)) ++x;
         while (x >= from && !inside(x)) --x;
         to = int(x + 1);
@@ -453,7 +527,10 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
     if (from >= to) continue;
     Uint32* out = Row(y);
     if (!pic) {
-      for (int x = from; x < to; ++x) out[x] = tinted(0xFFFFFFFFu, out[x]);
+      Uint32 white[kRunChunk];
+      std::fill_n(white, kRunChunk, 0xFFFFFFFFu);
+      for (int x = from; x < to; x += kRunChunk)
+        BlendRun(white, out + x, std::min(kRunChunk, to - x), tint);
       continue;
     }
     // A covered pixel shows the texel under its top-left corner, as SDL's triangles do.
@@ -473,18 +550,42 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
     v += stepV * k0;
     to = from + k1;
     from += k0;
-    for (int x = from; x < to; ++x, u += stepU, v += stepV) {
-      const int tx = std::clamp(int(u >> 16), 0, wMax), ty = std::clamp(int(v >> 16), 0, hMax);
-      const Uint32 s = pic->At(tx, ty);
-      out[x] = plain ? PlainBlend{}(s, out[x]) : tinted(s, out[x]);
+    Uint32 texels[kRunChunk];
+    for (int x = from; x < to; x += kRunChunk) {
+      const int n = std::min(kRunChunk, to - x);
+      for (int k = 0; k < n; ++k, u += stepU, v += stepV) {
+        const int tx = std::clamp(int(u >> 16), 0, wMax), ty = std::clamp(int(v >> 16), 0, hMax);
+        texels[k] = pic->At(tx, ty);
+      }
+      BlendRun(texels, out + x, n, tint);
     }
   }
 }
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
   if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
-  threads_ = threads;
+  bands_.resize(size_t((target_->h + kBandRows - 1) / kBandRows));
+  // Every painter is made before any helper starts, so none moves while they draw.
+  painters_.reserve(size_t(threads));
+  for (int t = 0; t < threads; ++t) painters_.emplace_back(target_);
   SetClip(nullptr);
+  // The helpers start last, so nothing after them can fail and leave them running.
+  helpers_.reserve(size_t(threads - 1));
+  try {
+    for (size_t t = 1; t < size_t(threads); ++t)
+      helpers_.emplace_back(&SoftwareCanvas::Help, this, t);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those there are draw every band.
+  }
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& h : helpers_) h.join();
 }
 
 void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
@@ -538,11 +639,145 @@ CanvasPicture SoftwareCanvas::Read(const SDL_Rect& r) {
   return CanvasPainter(target_).Read(r);
 }
 
-void SoftwareCanvas::Paint(CanvasPainter& painter) const {
-  for (const Op& op : ops_) {
+namespace {
+
+// The rows [top, bottom) a triangle's pixels lie in, its corners put on whole pixels as the
+// painter puts them.
+std::pair<int, int> TriangleRows(const SDL_Vertex* corners) {
+  const int a = Whole(corners[0].position.y), b = Whole(corners[1].position.y),
+            c = Whole(corners[2].position.y);
+  return {std::min({a, b, c}), std::max({a, b, c})};
+}
+
+}  // namespace
+
+void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, target_->h);
+  if (top >= bottom) return;
+  for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) {
+    std::vector<Piece>& band = bands_[size_t(b)];
+    // Triangles of one op that follow one another in a band are drawn as one run.
+    Piece* last = band.empty() ? nullptr : &band.back();
+    if (last && piece.count && last->op == piece.op && last->first + last->count == piece.first)
+      last->count += piece.count;
+    else
+      band.push_back(piece);
+  }
+}
+
+void SoftwareCanvas::Bin() {
+  for (std::vector<Piece>& band : bands_) band.clear();
+  const SDL_Rect whole{0, 0, target_->w, target_->h};
+  Uint32 clip = kNoClip;
+  SDL_Rect rows = whole;  // the clip in force (its rows matter here)
+  for (size_t i = 0; i < ops_.size(); ++i) {
+    const Op& op = ops_[i];
+    const Piece piece{Uint32(i), clip};
     switch (op.kind) {
       case Op::kClip:
-        painter.SetClip(op.has ? &op.rect : nullptr);
+        clip = op.has ? Uint32(i) : kNoClip;
+        if (op.has && !SDL_IntersectRect(&op.rect, &whole, &rows)) rows = SDL_Rect{};
+        if (!op.has) rows = whole;
+        continue;
+      case Op::kFill:
+        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece);
+        break;
+      case Op::kPut:
+        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece);
+        break;
+      case Op::kCopy: {
+        const int y = Whole(op.dst.y), h = Whole(op.dst.h);
+        Add(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece);
+        break;
+      }
+      case Op::kTriangles:
+        for (size_t k = 0; k + 2 < op.count; k += 3) {
+          const auto [top, bottom] = TriangleRows(&corners_[op.first + k]);
+          Add(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
+              {Uint32(i), clip, Uint32(op.first + k), 3});
+        }
+        break;
+    }
+  }
+}
+
+namespace {
+
+// Pictures larger than this are scaled copy by copy: most of such a copy is often off the
+// target or clipped.
+constexpr Sint64 kMostScaledPixels = 512 * 512;
+
+// Scaled pictures not copied for this many Finishes are let go.
+constexpr Uint64 kScaledKeptFor = 2;
+
+}  // namespace
+
+bool SoftwareCanvas::ScalingKey::operator==(const ScalingKey& o) const {
+  return pic == o.pic && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+         src.h == o.src.h && w == o.w && h == o.h && flip == o.flip;
+}
+
+size_t SoftwareCanvas::ScalingHash::operator()(const ScalingKey& k) const {
+  size_t h = std::hash<Uint64>{}(k.pic);
+  for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h, k.flip})
+    h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+void SoftwareCanvas::ShareScaling() {
+  ++finishes_;
+  for (auto& [key, scaling] : scalings_)
+    if (scaling.scaled) scaling.scaled->op = nullptr;
+  for (Op& op : ops_) {
+    op.scaled = nullptr;
+    if (op.kind != Op::kCopy || op.pic->id == 0) continue;
+    const CanvasPicture& pic = *op.pic;
+    const SDL_Rect& s = op.rect;
+    const int w = Whole(op.dst.w), h = Whole(op.dst.h);
+    const bool inside =
+        s.x >= 0 && s.y >= 0 && s.w > 0 && s.h > 0 && s.x + s.w <= pic.w && s.y + s.h <= pic.h;
+    if (!pic.smooth || !inside || w <= 0 || h <= 0 || (w == s.w && h == s.h) ||
+        Sint64(w) * h > kMostScaledPixels)
+      continue;
+    // Scaled once a picture is copied at a size a second time, in this frame or the next: a
+    // size met once only (a picture growing or shrinking) is copied straight from the source.
+    Scaling& scaling = scalings_[{pic.id, s, w, h, int(op.flip) & 3}];
+    const bool again = scaling.lastUsed != 0;
+    scaling.lastUsed = finishes_;
+    if (!again) continue;
+    if (!scaling.scaled) scaling.scaled = std::make_unique<Scaled>();
+    Scaled& scaled = *scaling.scaled;
+    // The picture is the same (the same id) in every frame that copies it, but only this
+    // frame's is sure to be there still.
+    if (!scaled.op) scaled.op = &op;
+    op.scaled = &scaled;
+  }
+  std::erase_if(scalings_,
+                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
+}
+
+const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
+  Scaled& s = *op.scaled;
+  // Made by whichever band needs it first, while the others wait for it.
+  std::call_once(s.made, [&s] {
+    const Op& first = *s.op;
+    s.pic =
+        ScaledPicture(*first.pic, first.rect, Whole(first.dst.w), Whole(first.dst.h), first.flip);
+  });
+  return s.pic;
+}
+
+void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
+  Uint32 clip = kNoClip;
+  for (const Piece& piece : bands_[size_t(band)]) {
+    if (piece.clip != clip) {
+      clip = piece.clip;
+      painter.SetClip(clip == kNoClip ? nullptr : &ops_[clip].rect);
+    }
+    const Op& op = ops_[piece.op];
+    switch (op.kind) {
+      case Op::kClip:
         break;
       case Op::kFill:
         painter.Fill(op.rect, op.color);
@@ -551,37 +786,64 @@ void SoftwareCanvas::Paint(CanvasPainter& painter) const {
         painter.Put(*op.pic, op.rect);
         break;
       case Op::kCopy:
-        painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
+        if (op.scaled) {
+          const CanvasPicture& scaled = ScaledFor(op);
+          painter.Copy(scaled, {0, 0, scaled.w, scaled.h}, op.dst, SDL_FLIP_NONE, op.color);
+        } else {
+          painter.Copy(*op.pic, op.rect, op.dst, op.flip, op.color);
+        }
         break;
       case Op::kTriangles:
-        painter.Triangles(op.pic, std::span(corners_).subspan(op.first, op.count));
+        painter.Triangles(op.pic, std::span(corners_).subspan(piece.first, piece.count));
         break;
     }
   }
 }
 
+void SoftwareCanvas::PaintBands(CanvasPainter& painter) {
+  const int bands = int(bands_.size());
+  for (int b = nextBand_.fetch_add(1); b < bands; b = nextBand_.fetch_add(1)) {
+    painter.SetBand(b * kBandRows, (b + 1) * kBandRows);
+    PaintBand(painter, b);
+  }
+}
+
+void SoftwareCanvas::Help(size_t index) {
+  Uint64 seen = 0;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || frame_ != seen; });
+    if (stop_) return;
+    seen = frame_;
+    lock.unlock();
+    PaintBands(painters_[index]);
+    lock.lock();
+    if (--busy_ == 0) done_.notify_one();
+  }
+}
+
 void SoftwareCanvas::Finish() {
-  // Every thread walks the whole list in order, each drawing its own stripes of rows: a pixel
-  // is drawn by one thread only, with the same sums whichever it is, so the frame comes out the
-  // same however many threads draw it.
-  if (threads_ <= 1) {
-    CanvasPainter painter(target_);
-    Paint(painter);
-  } else {
-    std::vector<std::thread> helpers;
-    auto stripe = [this](int t) {
-      CanvasPainter painter(target_, t, threads_);
-      Paint(painter);
-    };
-    int t = 1;
-    try {
-      for (; t < threads_; ++t) helpers.emplace_back(stripe, t);
-    } catch (const std::system_error&) {
-      // No more threads to be had: this one draws the stripes left over.
+  // Each band draws what reaches it in the order it was asked for, and a pixel works out the
+  // same in any band, so the frame comes out the same however the bands are shared out.
+  Bin();
+  ShareScaling();
+  const bool any = std::any_of(bands_.begin(), bands_.end(),
+                               [](const std::vector<Piece>& band) { return !band.empty(); });
+  if (any) {
+    nextBand_.store(0);
+    if (!helpers_.empty()) {
+      {
+        std::lock_guard lock(mutex_);
+        busy_ = int(helpers_.size());
+        ++frame_;
+      }
+      wake_.notify_all();
     }
-    for (int rest = t; rest < threads_; ++rest) stripe(rest);
-    stripe(0);
-    for (std::thread& h : helpers) h.join();
+    PaintBands(painters_[0]);
+    if (!helpers_.empty()) {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return busy_ == 0; });
+    }
   }
   // The clip in force stays for what comes next.
   SDL_Rect clip{};

@@ -8,8 +8,15 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +31,9 @@ struct CanvasPicture {
   // Per row, the columns [first, last) from its first texel that is not clear to its last one;
   // first == last for a clear row.
   std::vector<std::pair<int, int>> rowSpans;
+  // Which picture it is, for keeping what is made of it between frames: a fresh number for
+  // each picture made from pixels (0: none), so its pixels must not change afterwards.
+  Uint64 id = 0;
 
   Uint32 At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
 };
@@ -39,13 +49,22 @@ struct ScaleTap {
   int index, next, frac;
 };
 
+// The part `src` of a picture scaled smoothly to w x h (mirrored by the flip): each pixel what a
+// smooth copy of that size would lay over the target, so a copy of the result, unscaled, draws
+// the same pixels.
+CanvasPicture ScaledPicture(const CanvasPicture& pic, const SDL_Rect& src, int w, int h,
+                            SDL_RendererFlip flip);
+
 // Draws at once, into a surface with R, G, B, A in memory; one of several painters sharing a
-// frame draws only its own stripes of rows (8 rows a stripe, every `stripes`-th from `stripe`).
+// frame draws only its own band of rows, [top, bottom).
 class CanvasPainter {
  public:
-  explicit CanvasPainter(SDL_Surface* target, int stripe = 0, int stripes = 1);
+  explicit CanvasPainter(SDL_Surface* target, int top = 0,
+                         int bottom = std::numeric_limits<int>::max());
 
-  // What may be drawn on; null: the whole surface.
+  // The rows drawn on from now; the clip is set anew after it.
+  void SetBand(int top, int bottom);
+  // What may be drawn on (within the band); null: the whole surface.
   void SetClip(const SDL_Rect* clip);
   // The rectangle (within the clip) set to the opaque colour.
   void Fill(const SDL_Rect& r, SDL_Color c);
@@ -63,35 +82,35 @@ class CanvasPainter {
  private:
   void Triangle(const CanvasPicture* pic, const SDL_Vertex& a, const SDL_Vertex& b,
                 const SDL_Vertex& c);
-  bool Mine(int y) const { return stripes_ == 1 || (y >> 3) % stripes_ == stripe_; }
-  // Whether any of the rows [y0, y1) is this painter's.
-  bool AnyMine(int y0, int y1) const {
-    if (stripes_ == 1 || y1 - y0 >= 8 * stripes_) return y0 < y1;
-    for (int y = y0; y < y1; y = (y | 7) + 1)
-      if (Mine(y)) return true;
-    return false;
-  }
   Uint32* Row(int y) const {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
   }
 
   SDL_Surface* target_;
-  int stripe_, stripes_;
+  int top_, bottom_;
   SDL_Rect clip_{};
   // Scratch tables of a copy's texels, kept to spare allocations.
   std::vector<ScaleTap> cols_, rows_;
 };
 
-// A frame's drawing, taken down in order and drawn by a few threads at Finish (or before a
-// Read). The pictures must stay until then.
+// A frame's drawing, taken down in order and drawn at Finish (or before a Read): the target's
+// rows in bands, each band drawing in order what reaches it, the bands shared out among a few
+// threads kept for the canvas's life. The pictures must stay until then.
 class SoftwareCanvas {
  public:
+  // Rows a band: few enough that a thread's bands share out the work evenly, enough that a
+  // picture reaches only a few of them.
+  static constexpr int kBandRows = 16;
+
   // Whether the canvas can draw into this surface: 32 bits, R, G, B, A in memory.
   static bool Suits(const SDL_Surface* surface);
 
   // Draws into the surface, which must suit it and outlive the canvas; threads 0: as many as
   // suit the machine (a few).
   explicit SoftwareCanvas(SDL_Surface* target, int threads = 0);
+  ~SoftwareCanvas();
+  SoftwareCanvas(const SoftwareCanvas&) = delete;
+  SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
   void SetClip(const SDL_Rect* clip);
   void Fill(const SDL_Rect& r, SDL_Color c);
@@ -107,6 +126,7 @@ class SoftwareCanvas {
   void Finish();
 
  private:
+  struct Scaled;
   struct Op {
     enum Kind { kClip, kFill, kPut, kCopy, kTriangles } kind;
     const CanvasPicture* pic = nullptr;
@@ -116,13 +136,62 @@ class SoftwareCanvas {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{};
     size_t first = 0, count = 0;  // corners of the triangles
+    // A smooth copy drawn from the picture scaled once for every copy of it at that size.
+    Scaled* scaled = nullptr;
   };
-  void Paint(CanvasPainter& painter) const;
+  // A picture scaled when a frame first needs it, kept for the frames after while they copy it
+  // at that size.
+  struct Scaled {
+    const Op* op = nullptr;  // this frame's first copy of it: the picture, source, size, flip
+    std::once_flag made;
+    CanvasPicture pic;
+  };
+  struct ScalingKey {
+    Uint64 pic;  // its id
+    SDL_Rect src;
+    int w, h, flip;
+    bool operator==(const ScalingKey& o) const;
+  };
+  struct ScalingHash {
+    size_t operator()(const ScalingKey& k) const;
+  };
+  struct Scaling {
+    Uint64 lastUsed = 0;             // the Finish that last had a copy of it
+    std::unique_ptr<Scaled> scaled;  // none while it was copied once only
+  };
+  const CanvasPicture& ScaledFor(const Op& op) const;
+  void ShareScaling();
+  // What a band draws of an op: its triangles [first, first + count) of the corners, under the
+  // clip op `clip` (none: the whole surface).
+  struct Piece {
+    Uint32 op, clip;
+    Uint32 first = 0, count = 0;
+  };
+  static constexpr Uint32 kNoClip = std::numeric_limits<Uint32>::max();
+
+  void Bin();
+  void Add(int top, int bottom, const Piece& piece);
+  void PaintBand(CanvasPainter& painter, int band) const;
+  // Draws bands until none are left; every thread's loop.
+  void PaintBands(CanvasPainter& painter);
+  void Help(size_t index);
 
   SDL_Surface* target_;
-  int threads_ = 1;
   std::vector<Op> ops_;
   std::vector<SDL_Vertex> corners_;
+  std::vector<std::vector<Piece>> bands_;
+  std::unordered_map<ScalingKey, Scaling, ScalingHash> scalings_;
+  Uint64 finishes_ = 0;
+
+  // The helpers wait for a new frame, draw bands with this thread and report back.
+  std::vector<std::thread> helpers_;
+  std::vector<CanvasPainter> painters_;  // one a thread, this one's first
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  Uint64 frame_ = 0;  // frames handed out
+  int busy_ = 0;      // helpers still at the frame
+  bool stop_ = false;
+  std::atomic<int> nextBand_{0};
 };
 
 }  // namespace gh::sdl
