@@ -1,5 +1,8 @@
 #include "game/controllers/body_component.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -18,30 +21,63 @@ void BodyComponent::Start() {
 }
 
 void BodyComponent::Blink(int blinkType) {
+  std::vector<BlinkPart> parts;
   for (size_t i = 0; i < spriteArr.size(); ++i)
-    if (SpriteRenderer* sprite = spriteArr[i].get()) BlinkSpr(*sprite, int(i), blinkType);
+    if (SpriteRenderer* sprite = spriteArr[i].get()) Join(parts, *sprite, int(i), blinkType);
+  Run(std::move(parts));
 }
 
 void BodyComponent::BlinkSpr(SpriteRenderer& bodySpr, int spriteIndex, int blinkMode) {
+  std::vector<BlinkPart> parts;
+  Join(parts, bodySpr, spriteIndex, blinkMode);
+  Run(std::move(parts));
+}
+
+void BodyComponent::Join(std::vector<BlinkPart>& parts, SpriteRenderer& sprite, int spriteIndex,
+                         int blinkMode) {
   if (spriteIndex < 0) return;
   // A unit hit before its first frame has no flags yet.
   if (size_t(spriteIndex) >= isBlinking.size()) isBlinking.resize(size_t(spriteIndex) + 1, false);
   if (isBlinking[size_t(spriteIndex)]) return;
   isBlinking[size_t(spriteIndex)] = true;
-  const Color orginalColor = bodySpr.color;
-  const Color target = blinkMode == 0 ? bodySpr.color.WithAlpha(0.5f) : Color::Red();
-  SpriteRenderer* spr = &bodySpr;
-  Ref<BodyComponent> self(this);
+  const Color target = blinkMode == 0 ? sprite.color.WithAlpha(0.5f) : Color::Red();
+  parts.push_back({&sprite, target, sprite.color, {}, spriteIndex});
+}
+
+// One tween for all the sprites: each is eased from the colour it has when the blink begins,
+// in the order of the list, exactly as a tween of its own would ease it; a sprite whose object
+// is destroyed is left from then on, without its ending.
+void BodyComponent::Run(std::vector<BlinkPart> parts) {
+  if (parts.empty()) return;
+  struct Blinking {
+    std::vector<BlinkPart> parts;
+    bool begun = false;
+  };
+  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts)});
   scene()
       .tweens()
-      .ColorTo(
-          bodySpr.gameObject(), [spr] { return spr->color; }, [spr](Color c) { spr->color = c; },
-          target, kBlinkSeconds)
+      .Value(gameObject(), 0, 1, kBlinkSeconds,
+             [blink](float way) {
+               for (BlinkPart& p : blink->parts) {
+                 SpriteRenderer* s = p.sprite.get();
+                 if (!s) continue;
+                 if (!blink->begun) p.start = s->color;
+                 // Exact at both ends, as every tween is.
+                 s->color = way == 0   ? p.start
+                            : way == 1 ? p.target
+                                       : Color::Lerp(p.start, p.target, way);
+               }
+               blink->begun = true;
+             })
       .SetLoops(kBlinkLoops, LoopType::kYoyo)
-      .OnComplete([spr, self, orginalColor, spriteIndex] {
-        // Whatever alpha the sprite had, it ends opaque.
-        spr->color = orginalColor.WithAlpha(1);
-        if (BodyComponent* body = self.get()) body->isBlinking[size_t(spriteIndex)] = false;
+      .OnComplete([this, blink] {
+        for (const BlinkPart& p : blink->parts) {
+          SpriteRenderer* s = p.sprite.get();
+          if (!s) continue;
+          // Whatever alpha the sprite had, it ends opaque.
+          s->color = p.original.WithAlpha(1);
+          if (size_t(p.index) < isBlinking.size()) isBlinking[size_t(p.index)] = false;
+        }
       });
 }
 
