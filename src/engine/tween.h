@@ -140,7 +140,13 @@ class Tweener {
   void Clear();
   // The scene tells of each object it lets go, by its serial; the tweens on it end at the next
   // update, silently.
-  void Released(uint64_t serial) { released_.push_back(serial); }
+  void Released(uint64_t serial) {
+    released_.push_back(serial);
+    ++releases_;
+  }
+  // How many objects the scene has let go so far: while it stays the same, every object is
+  // still there.
+  uint64_t releases() const { return releases_; }
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
@@ -167,6 +173,7 @@ class Tweener {
   bool clearedWhileUpdating_ = false;
   std::vector<Tween*> superseded_;  // let go of in this update, after the walk passed them
   uint64_t made_ = 0;
+  uint64_t releases_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
 };
 

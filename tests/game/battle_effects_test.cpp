@@ -190,11 +190,12 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
   struct Case {
     const char* name;
     int mode;
-    std::vector<int> parts;           // indices into the sprites a, b, c; -1 an empty entry
-    bool beforeStart;                 // hit before the body's first frame
-    int againAt = -1, againMode = 0;  // a second hit, at that frame
-    int partGoesAt = -1;              // the first part's object destroyed, at that frame
-    bool recolouredAfterHit = false;  // a colour set between the hit and the blink's first step
+    std::vector<int> parts;              // indices into the sprites a, b, c; -1 an empty entry
+    bool beforeStart;                    // hit before the body's first frame
+    int againAt = -1, againMode = 0;     // a second hit, at that frame
+    int partGoesAt = -1;                 // the first part's object destroyed, at that frame
+    bool recolouredAfterHit = false;     // a colour set between the hit and the blink's first step
+    int frozenFrom = -1, frozenFor = 0;  // frames with time standing still
   };
   const Case cases[] = {
       {"fade", 0, {0, 1, 2}, false},
@@ -206,6 +207,7 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
       {"a part destroyed mid-blink", 0, {0, 1, 2}, false, 7},
       {"a part destroyed, hit again", 1, {0, 1, 2}, false, 3, 0, 30},
       {"recoloured before the blink moves", 0, {0, 2}, false, -1, 0, -1, true},
+      {"a part destroyed while time stands still", 0, {0, 1, 2}, false, -1, 0, 6, false, 6, 4},
   };
   for (const Case& k : cases) {
     auto build = [&](auto& body, auto pointer) {
@@ -239,6 +241,8 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
         scene.Destroy(ourSprites[0]->gameObject());
         scene.Destroy(referenceSprites[0]->gameObject());
       }
+      const bool frozen = frame >= k.frozenFrom && frame < k.frozenFrom + k.frozenFor;
+      scene.time().timeScale = frozen ? 0 : 1;
       Frames();
       partGone = partGone || frame == k.partGoesAt;
       for (size_t i = partGone ? 1 : 0; i < ourSprites.size(); ++i)

@@ -1,8 +1,10 @@
 #include "game/controllers/body_component.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "engine/prefetch.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -41,7 +43,7 @@ void BodyComponent::Join(std::vector<BlinkPart>& parts, SpriteRenderer& sprite, 
   if (isBlinking[size_t(spriteIndex)]) return;
   isBlinking[size_t(spriteIndex)] = true;
   const Color target = blinkMode == 0 ? sprite.color.WithAlpha(0.5f) : Color::Red();
-  parts.push_back({&sprite, target, sprite.color, {}, spriteIndex});
+  parts.push_back({&sprite, &sprite, target, sprite.color, {}, spriteIndex});
 }
 
 // One tween for all the sprites: each is eased from the colour it has when the blink begins,
@@ -51,31 +53,41 @@ void BodyComponent::Run(std::vector<BlinkPart> parts) {
   if (parts.empty()) return;
   struct Blinking {
     std::vector<BlinkPart> parts;
+    uint64_t releases;  // the scene's count when the parts were last looked at
     bool begun = false;
+    // Leaves the sprites whose objects are gone, looking only when an object has gone since.
+    void Check(const Tweener& tweens) {
+      if (tweens.releases() == releases) return;
+      releases = tweens.releases();
+      for (BlinkPart& p : parts)
+        if (p.live && !p.sprite) p.live = nullptr;
+    }
   };
-  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts)});
-  scene()
-      .tweens()
+  Tweener& tweens = scene().tweens();
+  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts), tweens.releases()});
+  tweens
       .Value(gameObject(), 0, 1, kBlinkSeconds,
-             [blink](float way) {
+             [blink, &tweens](float way) {
+               blink->Check(tweens);
+               for (const BlinkPart& p : blink->parts) Prefetch(p.live);
                for (BlinkPart& p : blink->parts) {
-                 SpriteRenderer* s = p.sprite.get();
-                 if (!s) continue;
-                 if (!blink->begun) p.start = s->color;
+                 if (!p.live) continue;
+                 Color& colour = p.live->color;
+                 if (!blink->begun) p.start = colour;
                  // Exact at both ends, as every tween is.
-                 s->color = way == 0   ? p.start
-                            : way == 1 ? p.target
-                                       : Color::Lerp(p.start, p.target, way);
+                 colour = way == 0   ? p.start
+                          : way == 1 ? p.target
+                                     : Color::Lerp(p.start, p.target, way);
                }
                blink->begun = true;
              })
       .SetLoops(kBlinkLoops, LoopType::kYoyo)
-      .OnComplete([this, blink] {
+      .OnComplete([this, blink, &tweens] {
+        blink->Check(tweens);
         for (const BlinkPart& p : blink->parts) {
-          SpriteRenderer* s = p.sprite.get();
-          if (!s) continue;
+          if (!p.live) continue;
           // Whatever alpha the sprite had, it ends opaque.
-          s->color = p.original.WithAlpha(1);
+          p.live->color = p.original.WithAlpha(1);
           if (size_t(p.index) < isBlinking.size()) isBlinking[size_t(p.index)] = false;
         }
       });

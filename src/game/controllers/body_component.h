@@ -30,6 +30,7 @@ class BodyComponent : public Behaviour {
   // A sprite in a blink: where it blinks to, and what it ends on.
   struct BlinkPart {
     Ref<SpriteRenderer> sprite;
+    SpriteRenderer* live;  // while its object is there; null once it is gone
     Color target, original, start;
     int index;
   };
