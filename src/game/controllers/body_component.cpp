@@ -43,7 +43,8 @@ void BodyComponent::Join(std::vector<BlinkPart>& parts, SpriteRenderer& sprite, 
   if (isBlinking[size_t(spriteIndex)]) return;
   isBlinking[size_t(spriteIndex)] = true;
   const Color target = blinkMode == 0 ? sprite.color.WithAlpha(0.5f) : Color::Red();
-  parts.push_back({&sprite, &sprite, target, sprite.color, {}, spriteIndex});
+  parts.push_back(
+      {&sprite, &sprite, sprite.gameObject().serial(), target, sprite.color, {}, spriteIndex});
 }
 
 // One tween for all the sprites: each is eased from the colour it has when the blink begins,
@@ -53,18 +54,24 @@ void BodyComponent::Run(std::vector<BlinkPart> parts) {
   if (parts.empty()) return;
   struct Blinking {
     std::vector<BlinkPart> parts;
-    uint64_t releases;  // the scene's count when the parts were last looked at
+    uint64_t looked;  // the tweens' update in which the parts were last looked at
     bool begun = false;
-    // Leaves the sprites whose objects are gone, looking only when an object has gone since.
+    // Leaves the sprites whose objects are gone. Looked at in the update before, the tweener's
+    // list of the objects let go since tells; after updates in which the blink did not move
+    // (time standing still), each sprite's reference does. What was let go before the blink
+    // was made is none of its sprites.
     void Check(const Tweener& tweens) {
-      if (tweens.releases() == releases) return;
-      releases = tweens.releases();
+      const uint64_t now = tweens.updateNumber();
+      if (now == looked) return;
+      const bool everyUpdate = now == looked + 1;
+      looked = now;
       for (BlinkPart& p : parts)
-        if (p.live && !p.sprite) p.live = nullptr;
+        if (p.live && (everyUpdate ? tweens.ReleasedSinceLastUpdate(p.object) : !p.sprite))
+          p.live = nullptr;
     }
   };
   Tweener& tweens = scene().tweens();
-  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts), tweens.releases()});
+  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts), tweens.updateNumber()});
   tweens
       .Value(gameObject(), 0, 1, kBlinkSeconds,
              [blink, &tweens](float way) {

@@ -1,6 +1,7 @@
 // Side colours of a unit and the blink of its sprites when hit.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -31,6 +32,7 @@ class BodyComponent : public Behaviour {
   struct BlinkPart {
     Ref<SpriteRenderer> sprite;
     SpriteRenderer* live;  // while its object is there; null once it is gone
+    uint64_t object;       // the serial of the sprite's object
     Color target, original, start;
     int index;
   };
