@@ -71,7 +71,10 @@ void BodyComponent::Run(std::vector<BlinkPart> parts) {
     }
   };
   Tweener& tweens = scene().tweens();
-  auto blink = std::make_shared<Blinking>(Blinking{std::move(parts), tweens.updateNumber()});
+  // The completion holds the blink, so it lives as long as the tween; the setter, called only
+  // while the tween runs, keeps a plain pointer, small enough to sit in the tween itself.
+  auto owned = std::make_shared<Blinking>(Blinking{std::move(parts), tweens.updateNumber()});
+  Blinking* blink = owned.get();
   tweens
       .Value(gameObject(), 0, 1, kBlinkSeconds,
              [blink, &tweens](float way) {
@@ -89,7 +92,7 @@ void BodyComponent::Run(std::vector<BlinkPart> parts) {
                blink->begun = true;
              })
       .SetLoops(kBlinkLoops, LoopType::kYoyo)
-      .OnComplete([this, blink, &tweens] {
+      .OnComplete([this, blink = std::move(owned), &tweens] {
         blink->Check(tweens);
         for (const BlinkPart& p : blink->parts) {
           if (!p.live) continue;
