@@ -81,11 +81,16 @@ class Behaviour : public Component {
   void Invoke(std::function<void()> fn, float seconds);
 
  private:
+  friend class GameObject;
   friend class Scene;
   void OnAttach() final;
   void OnActivation(bool activeNow) final;
   void OnDetach() final;
 
+  // Whether the class has an Update or FixedUpdate of its own: the base ones do nothing, so the
+  // scene does not call them (set by AddComponent, which knows the class).
+  bool ownUpdate_ = true;
+  bool ownFixedUpdate_ = true;
   bool enabled_ = true;
   bool awoken_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable

@@ -47,6 +47,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+      // Name lookup finds the nearest Update: the base's own type means no class on the way
+      // down to T declares one.
+      c->ownUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+      c->ownFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+    }
     Attach(std::move(c));
     return ref;
   }

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/prefetch.h"
 
 namespace gh {
+
+namespace {
+constexpr size_t kLookAhead = 8;
+}  // namespace
 
 Scene::Scene(uint32_t seed)
     : random_(seed),
@@ -90,7 +95,7 @@ void Scene::Destroy(GameObject& object, float delay) {
 }
 
 void Scene::Register(Behaviour& b) {
-  behaviours_.push_back(&b);
+  behaviours_.push_back({&b, b.ownUpdate_, b.ownFixedUpdate_});
 }
 
 void Scene::QueueStart(Behaviour& b) {
@@ -123,7 +128,10 @@ void Scene::RunFixedSteps() {
     RunPendingStarts();
     time_.deltaTime = step;
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-      Behaviour* b = behaviours_[i];
+      if (!behaviours_[i].fixedUpdate) continue;
+      if (i + kLookAhead < n && behaviours_[i + kLookAhead].fixedUpdate)
+        Prefetch(behaviours_[i + kLookAhead].behaviour);
+      Behaviour* b = behaviours_[i].behaviour;
       if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
     physics_->Step(step);
@@ -139,7 +147,11 @@ void Scene::Frame(float seconds) {
   RunFixedSteps();
   RunPendingStarts();
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    if (!behaviours_[i].update) continue;
+    // Behaviours lie all over the heap: the ones a few places ahead are asked for early.
+    if (i + kLookAhead < n && behaviours_[i + kLookAhead].update)
+      Prefetch(behaviours_[i + kLookAhead].behaviour);
+    Behaviour* b = behaviours_[i].behaviour;
     if (b->started_ && b->isActiveAndEnabled()) b->Update();
   }
   sequences_.Run();
@@ -150,7 +162,7 @@ void Scene::Frame(float seconds) {
 
 void Scene::SetApplicationPaused(bool paused) {
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = behaviours_[i].behaviour;
     if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
   }
 }
@@ -172,9 +184,8 @@ void Scene::ProcessDestroys() {
       if (auto o = w.lock()) DestroyNow(*o, doomed);
   }
   if (anyDead_) {
-    auto dead = [](Behaviour* b) { return b->dead_; };
-    std::erase_if(behaviours_, dead);
-    std::erase_if(pendingStart_, dead);
+    std::erase_if(behaviours_, [](const BehaviourSlot& s) { return s.behaviour->dead_; });
+    std::erase_if(pendingStart_, [](Behaviour* b) { return b->dead_; });
     anyDead_ = false;
   }
   for (auto& o : doomed) o->transform_.children_.clear();

@@ -71,8 +71,8 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Behaviour* b : behaviours_)
-      if (!b->dead_)
+    for (const BehaviourSlot& slot : behaviours_)
+      if (Behaviour* b = slot.behaviour; !b->dead_)
         if (auto* t = dynamic_cast<T*>(b))
           if (includeInactive || b->gameObject().activeInHierarchy()) out.push_back(t);
     return out;
@@ -118,7 +118,13 @@ class Scene {
   std::vector<Canvas*> canvases_;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Behaviour*> behaviours_;  // creation order; dead ones compacted each frame
+  // A behaviour and what the frame calls on it, so that the walks skip the ones with nothing to
+  // run without reaching into them.
+  struct BehaviourSlot {
+    Behaviour* behaviour;
+    bool update, fixedUpdate;
+  };
+  std::vector<BehaviourSlot> behaviours_;  // creation order; dead ones compacted each frame
   std::vector<Behaviour*> pendingStart_;
   struct DelayedDestroy {
     std::weak_ptr<GameObject> object;

@@ -269,7 +269,14 @@ bool Tweener::Gone(const Tween& tween) const {
          std::binary_search(released_.begin(), released_.end(), tween.targetSerial_);
 }
 
+bool Tweener::ReleasedSinceLastUpdate(uint64_t serial) const {
+  // Sorted while the update runs.
+  if (updating_) return std::binary_search(released_.begin(), released_.end(), serial);
+  return std::find(released_.begin(), released_.end(), serial) != released_.end();
+}
+
 void Tweener::Update(float dt) {
+  ++updates_;
   std::sort(released_.begin(), released_.end());
   updating_ = true;
   // The tweens still running move down over the ended ones as the walk goes, so no second walk

@@ -141,6 +141,12 @@ class Tweener {
   // The scene tells of each object it lets go, by its serial; the tweens on it end at the next
   // update, silently.
   void Released(uint64_t serial) { released_.push_back(serial); }
+  // For a tween that drives values of several objects, to leave each one as a tween on it
+  // would end: the number of the update running, or else of the next one (counted from 1), and
+  // whether the object of that serial was let go before the update running (since the one
+  // before it). Objects are let go only between updates.
+  uint64_t updateNumber() const { return updating_ ? updates_ : updates_ + 1; }
+  bool ReleasedSinceLastUpdate(uint64_t serial) const;
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
@@ -167,6 +173,7 @@ class Tweener {
   bool clearedWhileUpdating_ = false;
   std::vector<Tween*> superseded_;  // let go of in this update, after the walk passed them
   uint64_t made_ = 0;
+  uint64_t updates_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
 };
 

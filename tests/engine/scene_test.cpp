@@ -48,6 +48,54 @@ TEST(Scene, CallbackOrderOfOneObject) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
 }
 
+// Behaviours that keep the base's Update or FixedUpdate are left out of the frame's walks; every
+// one with its own, declared anywhere between Behaviour and its class, is still called, in order.
+struct OnlyUpdates : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void Update() override { log->push_back(name + ":Update"); }
+};
+struct OnlySteps : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  void FixedUpdate() override { log->push_back(name + ":FixedUpdate"); }
+};
+struct Neither : Behaviour {
+  int started = 0;
+  void Start() override { ++started; }
+};
+struct UpdatesBelow : OnlyUpdates {};  // the Update of the class above it
+struct StepsAndUpdates : OnlySteps {
+  void Update() override { log->push_back(name + ":Update"); }
+};
+
+TEST(Scene, EveryUpdateAndFixedUpdateOfItsOwnIsCalledInOrderAndNoOther) {
+  std::vector<std::string> log;
+  Scene scene;
+  GameObject& o = scene.CreateObject("o");
+  auto named = [&](auto& b, const char* name) {
+    b.log = &log;
+    b.name = name;
+  };
+  auto& neither = o.AddComponent<Neither>();
+  named(o.AddComponent<OnlySteps>(), "steps");
+  named(o.AddComponent<UpdatesBelow>(), "below");
+  o.AddComponent<Neither>();
+  named(o.AddComponent<StepsAndUpdates>(), "both");
+  named(o.AddComponent<OnlyUpdates>(), "updates");
+  scene.Frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"steps:FixedUpdate", "both:FixedUpdate", "below:Update",
+                                           "both:Update", "updates:Update"}));
+  EXPECT_EQ(neither.started, 1);
+  // A later frame of two steps, with one more behaviour.
+  log.clear();
+  named(o.AddComponent<OnlyUpdates>(), "late");
+  scene.Frame(0.04f);
+  EXPECT_EQ(log, (std::vector<std::string>{"steps:FixedUpdate", "both:FixedUpdate",
+                                           "steps:FixedUpdate", "both:FixedUpdate", "below:Update",
+                                           "both:Update", "updates:Update", "late:Update"}));
+}
+
 TEST(Scene, DestroyTakesEffectAtEndOfFrameAndHandlesGoEmpty) {
   Scene scene;
   GameObject& o = scene.CreateObject("unit");

@@ -1,6 +1,8 @@
 // The look of the battle: hit-point bars, side colours and blinks, draw order by the ground
 // point, blood splatters, the pooled blood effect and one-shot effects.
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 #include "engine/render/sorting_group.h"
 #include "game/battle_fixture.h"
@@ -149,6 +151,107 @@ TEST_F(EffectsTest, ABasesFlashTurnsOpaqueRedThreeTimesInHalfASecond) {
   }
   Frames(6);
   EXPECT_EQ(s.color, former.WithAlpha(1));
+}
+
+// A blink as a tween of its own per sprite, each on its sprite's object: what every sprite of a
+// blinking body must show, frame for frame.
+class SpriteByTweenBody : public Behaviour {
+ public:
+  std::vector<SpriteRenderer*> spriteArr;
+  std::vector<bool> isBlinking;
+
+  void Start() override { isBlinking = std::vector<bool>(spriteArr.size(), false); }
+  void Blink(int mode) {
+    for (size_t i = 0; i < spriteArr.size(); ++i)
+      if (spriteArr[i]) BlinkOne(*spriteArr[i], i, mode);
+  }
+  void BlinkOne(SpriteRenderer& sprite, size_t i, int mode) {
+    if (i >= isBlinking.size()) isBlinking.resize(i + 1, false);
+    if (isBlinking[i]) return;
+    isBlinking[i] = true;
+    const Color former = sprite.color;
+    SpriteRenderer* s = &sprite;
+    Ref<SpriteByTweenBody> self(this);
+    scene()
+        .tweens()
+        .ColorTo(
+            sprite.gameObject(), [s] { return s->color; }, [s](Color c) { s->color = c; },
+            mode == 0 ? former.WithAlpha(0.5f) : Color::Red(), 0.1f)
+        .SetLoops(5, LoopType::kYoyo)
+        .OnComplete([s, self, former, i] {
+          s->color = former.WithAlpha(1);
+          if (self) self->isBlinking[i] = false;
+        });
+  }
+};
+
+TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
+  const Color a{0.2f, 0.4f, 0.6f, 0.8f}, b{0.9f, 0.1f, 0.3f, 1}, c{0.33f, 0.7f, 0.05f, 0.45f};
+  struct Case {
+    const char* name;
+    int mode;
+    std::vector<int> parts;              // indices into the sprites a, b, c; -1 an empty entry
+    bool beforeStart;                    // hit before the body's first frame
+    int againAt = -1, againMode = 0;     // a second hit, at that frame
+    int partGoesAt = -1;                 // the first part's object destroyed, at that frame
+    bool recolouredAfterHit = false;     // a colour set between the hit and the blink's first step
+    int frozenFrom = -1, frozenFor = 0;  // frames with time standing still
+  };
+  const Case cases[] = {
+      {"fade", 0, {0, 1, 2}, false},
+      {"flash", 1, {0, 1, 2}, false},
+      {"one sprite twice, an empty entry", 0, {0, 1, 0, -1, 2}, false},
+      {"hit before the first frame, again at once", 0, {0, 1}, true, 1, 1},
+      {"again mid-blink", 1, {0, 1, 2}, false, 12, 0},
+      {"again on the last step", 0, {0, 1, 2}, false, 25, 0},
+      {"a part destroyed mid-blink", 0, {0, 1, 2}, false, 7},
+      {"a part destroyed, hit again", 1, {0, 1, 2}, false, 3, 0, 30},
+      {"recoloured before the blink moves", 0, {0, 2}, false, -1, 0, -1, true},
+      {"a part destroyed while time stands still", 0, {0, 1, 2}, false, -1, 0, 6, false, 6, 4},
+  };
+  for (const Case& k : cases) {
+    auto build = [&](auto& body, auto pointer) {
+      GameObject& root = scene.CreateObject("body");
+      std::vector<SpriteRenderer*> sprites;
+      for (Color colour : {a, b, c}) {
+        auto& s = scene.CreateObject("part", &root.transform()).AddComponent<SpriteRenderer>();
+        s.color = colour;
+        sprites.push_back(&s);
+      }
+      body = &root.AddComponent<std::remove_pointer_t<std::decay_t<decltype(body)>>>();
+      for (int i : k.parts)
+        body->spriteArr.push_back(pointer(i < 0 ? nullptr : sprites[size_t(i)]));
+      return sprites;
+    };
+    BodyComponent* ours = nullptr;
+    SpriteByTweenBody* reference = nullptr;
+    auto ourSprites = build(ours, [](SpriteRenderer* s) { return Ref<SpriteRenderer>(s); });
+    auto referenceSprites = build(reference, [](SpriteRenderer* s) { return s; });
+    if (!k.beforeStart) Frames();
+    auto hit = [&](int mode) {
+      ours->Blink(mode);
+      reference->Blink(mode);
+      if (k.recolouredAfterHit) ourSprites[0]->color = referenceSprites[0]->color = c;
+    };
+    hit(k.mode);
+    bool partGone = false;
+    for (int frame = 1; frame <= 45; ++frame) {
+      if (frame == k.againAt) hit(k.againMode);
+      if (frame == k.partGoesAt) {
+        scene.Destroy(ourSprites[0]->gameObject());
+        scene.Destroy(referenceSprites[0]->gameObject());
+      }
+      const bool frozen = frame >= k.frozenFrom && frame < k.frozenFrom + k.frozenFor;
+      scene.time().timeScale = frozen ? 0 : 1;
+      Frames();
+      partGone = partGone || frame == k.partGoesAt;
+      for (size_t i = partGone ? 1 : 0; i < ourSprites.size(); ++i)
+        ASSERT_EQ(ourSprites[i]->color, referenceSprites[i]->color)
+            << k.name << ", sprite " << i << ", frame " << frame;
+      ASSERT_EQ(ours->isBlinking, reference->isBlinking) << k.name << ", frame " << frame;
+    }
+    EXPECT_FALSE(ours->isBlinking.empty()) << k.name;
+  }
 }
 
 TEST_F(EffectsTest, EverySideTakesTheFirstAgesColours) {
