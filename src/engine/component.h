@@ -58,9 +58,7 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void FixedUpdate() {}
-  // Doing nothing, it also marks the behaviour as one that hears no contacts, so that later
-  // contacts pass it by; an override has no need to call it.
-  virtual void OnTriggerEnter2D(Collider2D& /*other*/) { hearsTriggers_ = false; }
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,7 +67,7 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const { return enabled_ && objectActive_ && !dead_; }
-  // False once a contact has reached the default OnTriggerEnter2D: this kind never listens.
+  // False for a class with no OnTriggerEnter2D of its own: contacts pass it by.
   bool hearsTriggers() const { return hearsTriggers_; }
 
   Behaviour* AsBehaviour() final { return this; }
@@ -87,17 +85,17 @@ class Behaviour : public Component {
   void OnActivation(bool activeNow) final;
   void OnDetach() final;
 
-  // Whether the class has an Update or FixedUpdate of its own: the base ones do nothing, so the
-  // scene does not call them (set by AddComponent, which knows the class).
+  // Whether the class has an Update, FixedUpdate or OnTriggerEnter2D of its own: the base ones do
+  // nothing, so they are not called (set by AddComponent, which knows the class).
   bool ownUpdate_ = true;
   bool ownFixedUpdate_ = true;
+  bool hearsTriggers_ = true;
   bool enabled_ = true;
   bool awoken_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool started_ = false;
   bool startQueued_ = false;
   bool dead_ = false;
-  bool hearsTriggers_ = true;
 };
 
 }  // namespace gh

@@ -52,6 +52,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
       // down to T declares one.
       c->ownUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
       c->ownFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+      c->hearsTriggers_ =
+          !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Behaviour::*)(Collider2D&)>;
     }
     Attach(std::move(c));
     return ref;

@@ -292,14 +292,12 @@ void Physics2D::NotifyTrigger(Collider2D& self, Collider2D& other) {
   bool deafSoFar = true;
   for (size_t i = self.deafComponents_; i < count && i < components.size(); ++i) {
     Behaviour* b = components[i]->AsBehaviour();
-    if (b && b->hearsTriggers()) {
-      if (b->isActiveAndEnabled()) b->OnTriggerEnter2D(other);
-      if (b->hearsTriggers()) {
-        deafSoFar = false;
-        continue;
-      }
+    if (!b || !b->hearsTriggers()) {
+      if (deafSoFar) self.deafComponents_ = i + 1;
+      continue;
     }
-    if (deafSoFar) self.deafComponents_ = i + 1;
+    deafSoFar = false;
+    if (b->isActiveAndEnabled()) b->OnTriggerEnter2D(other);
   }
 }
 
