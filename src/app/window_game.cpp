@@ -31,12 +31,14 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   // The music began to play while the scene was built; from here on it is heard.
   w->game_->scene().SetAudioDevice(w->audio_.get());
   w->game_->Boot();
-  // The window's renderer keeps its textures for good: each image's pixels go once uploaded, and
-  // the art of an age not in play is drawn when first asked for.
+  // The window's renderer keeps its textures while their art is in play: each image's pixels go
+  // once uploaded, the art of an age not in play is drawn when first asked for, and the textures
+  // of an age left behind go.
   PlayableGame* game = w->game_.get();
   sdl::TextureSource source = sdl::TexturesTakenFromMap(game->textures());
   // Found through the game, which draws waiting art on first request.
   source.find = [game](const std::string& key) { return game->Texture(key); };
+  source.letGo = [game] { return game->ArtLetGo(); };
   w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(), std::move(source));
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;

@@ -112,5 +112,58 @@ TEST(LazyArt, EachSideOfTheBattleBringsItsOwnArt) {
   }
 }
 
+// An evolution leaves the player's old base and the enemy's old base and map to no age in play:
+// their images go (a renderer is told, to let their textures go) and come back if asked for. The
+// units of both ages stay: the enemy fields the first age's again.
+TEST(LazyArt, AnEvolutionLetsGoOfWhatNoAgeInPlayShows) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  const GameData& data = *load.data;
+  ASSERT_GE(data.stageConfig.size(), 2u);
+  content::SpriteBook names;
+  const content::AgeStyle first = content::StyleOfAge(data.stageConfig[0], 0);
+  const content::AgeStyle second = content::StyleOfAge(data.stageConfig[1], 1);
+  std::set<std::string> firstMap, secondMapAlone;
+  for (const content::MapPiece& piece : content::DrawMap(first, names))
+    firstMap.insert(piece.sprite);
+  for (const content::MapPiece& piece : content::DrawMap(second, names))
+    if (!firstMap.count(piece.sprite)) secondMapAlone.insert(piece.sprite);
+
+  MemoryPreferenceStore prefs;
+  prefs.SetInt(data.gameConfig.playerStageDataTag, 0);
+  prefs.SetInt(data.gameConfig.enemyStageDataTag, 1);
+  PlayableGame game(data, prefs, 4);
+  game.Boot();
+  ASSERT_TRUE(game.FinishLoading(1.0f / 60));
+  EXPECT_TRUE(game.ArtLetGo().empty()) << "the ages of the saved progress are in play";
+
+  DataManager& progress = *game.refs().dataManager;
+  progress.NextPlayerStage();
+  progress.ResetEnemyStage();
+  const std::vector<std::string> keys = game.ArtLetGo();
+  const std::set<std::string> letGo(keys.begin(), keys.end());
+  std::vector<std::string> gone = {content::DrawBase(first, false, names),
+                                   content::DrawBase(second, true, names)};
+  gone.insert(gone.end(), secondMapAlone.begin(), secondMapAlone.end());
+  ASSERT_FALSE(secondMapAlone.empty());
+  for (const std::string& key : gone) {
+    EXPECT_EQ(letGo.count(key), 1u) << key;
+    EXPECT_EQ(game.textures().count(key), 0u) << key;
+  }
+  for (const std::string& key :
+       {content::DrawBase(second, false, names), content::DrawBase(first, true, names)})
+    EXPECT_EQ(letGo.count(key), 0u) << key;
+  for (const std::string& key : letGo)
+    EXPECT_NE(key.rfind("unit.", 0), 0u) << key << ": both ages field units";
+  EXPECT_TRUE(game.ArtLetGo().empty());
+
+  const ContentTextures& everything = testing::GameArt().textures;
+  for (const std::string& key : gone) {
+    const art::Image* image = game.Texture(key);
+    ASSERT_NE(image, nullptr) << key;
+    EXPECT_EQ(image->rgba, everything.at(key).rgba) << key;
+  }
+}
+
 }  // namespace
 }  // namespace gh

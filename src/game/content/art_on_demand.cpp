@@ -8,8 +8,8 @@
 namespace gh::content {
 
 ArtOnDemand::ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale,
-                         ContentTextures& textures)
-    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures) {
+                         ContentTextures& textures, AgeMask inPlay)
+    : book_(std::move(book)), pixelScale_(pixelScale), textures_(textures), inPlay_(inPlay) {
   for (const auto& [key, image] : textures_)
     if (book_->Has(key)) drawn_.insert(key);
 }
@@ -19,8 +19,9 @@ const art::Image* ArtOnDemand::Image(const std::string& key) {
   const SpriteArt* art = book_->Find(key);
   if (!art || drawn_.count(key) || failed_.count(key)) return nullptr;
   std::vector<std::string> ids{key};
-  for (std::string& id : book_->IdsOfAges(art->ages))
-    if (id != key && !drawn_.count(id) && !failed_.count(id)) ids.push_back(std::move(id));
+  if (const AgeMask batch = art->ages & inPlay_)
+    for (std::string& id : book_->IdsOfAges(batch))
+      if (id != key && !drawn_.count(id) && !failed_.count(id)) ids.push_back(std::move(id));
   try {
     book_->Draw(ids, pixelScale_, textures_);
     drawn_.insert(ids.begin(), ids.end());
@@ -38,6 +39,22 @@ const art::Image* ArtOnDemand::Image(const std::string& key) {
   }
   auto it = textures_.find(key);
   return it != textures_.end() ? &it->second : nullptr;
+}
+
+void ArtOnDemand::SetAgesInPlay(AgeMask inPlay) {
+  if (inPlay == inPlay_) return;
+  inPlay_ = inPlay;
+  for (std::string& id : book_->IdsApartFrom(inPlay)) {
+    if (!drawn_.erase(id)) continue;
+    textures_.erase(id);
+    letGo_.insert(std::move(id));
+  }
+}
+
+std::vector<std::string> ArtOnDemand::TakeLetGo() {
+  std::vector<std::string> keys(letGo_.begin(), letGo_.end());
+  letGo_.clear();
+  return keys;
 }
 
 }  // namespace gh::content

@@ -99,4 +99,11 @@ std::vector<std::string> SpriteBook::IdsOfAges(AgeMask ages) const {
   return ids;
 }
 
+std::vector<std::string> SpriteBook::IdsApartFrom(AgeMask ages) const {
+  std::vector<std::string> ids;
+  for (const auto& [id, art] : arts_)
+    if (art.ages != kEveryAge && !(art.ages & ages)) ids.push_back(id);
+  return ids;
+}
+
 }  // namespace gh::content

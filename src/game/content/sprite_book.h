@@ -68,6 +68,8 @@ class SpriteBook {
   void Draw(const std::vector<std::string>& ids, float pixelScale, ContentTextures& textures) const;
   // The ids of the drawings that belong to an age in `ages` (not those for every age).
   std::vector<std::string> IdsOfAges(AgeMask ages) const;
+  // The ids of the drawings that belong to ages, none of them in `ages`.
+  std::vector<std::string> IdsApartFrom(AgeMask ages) const;
 
  private:
   std::map<std::string, SpriteArt> arts_;
