@@ -50,7 +50,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
   services.clock = clock;
   services.online = online;
   art_ = BuildContentForAges(data, pixelScale, assets_, textures_, AgesInPlay(data, prefs));
-  ui_art::BuildUiArt(pixelScale, assets_, textures_);
+  uiArt_ = ui_art::BuildUiArtOnDemand(pixelScale, assets_, textures_);
   IgnoreUnitContacts(data, scene_->physics());
   refs_ = BuildGameScene(*scene_, data, prefs, assets_, services);
   refs_.gameManager->stats = &stats_;

@@ -53,9 +53,11 @@ class PlayableGame {
   ContentTextures& textures() { return textures_; }
   // The image of a texture key, made on first request when its age was not in play at the
   // start; null for a key no picture has. What a renderer's texture source hands out.
+  // The interface's pictures are all made on first request.
   const art::Image* Texture(const std::string& key) {
     FollowAgesInPlay();
-    return art_->Image(key);
+    const art::Image* image = art_->Image(key);
+    return image ? image : uiArt_->Image(key);
   }
   // The keys of the pictures let go since the last call, because no age in play shows them
   // after an evolution or a won battle: their images are gone (drawn again if asked for), and a
@@ -77,6 +79,7 @@ class PlayableGame {
   Assets assets_;
   ContentTextures textures_;
   std::unique_ptr<content::ArtOnDemand> art_;
+  std::unique_ptr<content::ArtOnDemand> uiArt_;
   NoHaptics noHaptics_;
   BattleStats stats_;
   LocalAdNetwork adNetwork_;

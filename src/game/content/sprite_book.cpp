@@ -68,18 +68,23 @@ void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
 
 void SpriteBook::Publish(float pixelScale, Assets& assets, ContentTextures& textures,
                          AgeMask ages) const {
+  PublishSprites(pixelScale, assets);
+  std::vector<std::string> now;
+  for (const auto& [id, art] : arts_)
+    if (art.ages == kEveryAge || (art.ages & ages)) now.push_back(id);
+  Draw(now, pixelScale, textures);
+}
+
+void SpriteBook::PublishSprites(float pixelScale, Assets& assets) const {
   if (!(pixelScale > 0) || !std::isfinite(pixelScale))
     throw std::runtime_error("pixel scale must be a positive number");
-  std::vector<std::string> now;
   for (const auto& [id, art] : arts_) {
-    if (art.ages == kEveryAge || (art.ages & ages)) now.push_back(id);
     const Vec2 size = ImageSize(art, pixelScale);
     // The pivot is the design origin, measured from the image's bottom-left corner.
     Vec2 pivot(-art.min.x * pixelScale / size.x, (size.y - art.max.y * pixelScale) / size.y);
     assets.AddSprite(
         id, std::make_shared<Sprite>(Sprite::Whole(id, id, size, 100.0f * pixelScale, pivot)));
   }
-  Draw(now, pixelScale, textures);
 }
 
 void SpriteBook::Draw(const std::vector<std::string>& ids, float pixelScale,

@@ -63,6 +63,8 @@ class SpriteBook {
   // Throws std::runtime_error naming the sprite if a drawing cannot be drawn.
   void Publish(float pixelScale, Assets& assets, ContentTextures& textures,
                AgeMask ages = kAllAges) const;
+  // Hands every sprite to `assets` as Publish does, drawing none: every drawing waits for Draw().
+  void PublishSprites(float pixelScale, Assets& assets) const;
   // Rasterises the drawings under `ids` into `textures`, spread over the cores; throws as
   // Publish does. Ids without a drawing are left out.
   void Draw(const std::vector<std::string>& ids, float pixelScale, ContentTextures& textures) const;
