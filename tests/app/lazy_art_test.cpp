@@ -14,6 +14,7 @@
 #include "game/configs/game_data.h"
 #include "game/content/art.h"
 #include "game/content/sprite_book.h"
+#include "game/content/ui_art.h"
 #include "game/game_scene_fixture.h"
 #include "game/managers/data_manager.h"
 
@@ -163,6 +164,28 @@ TEST(LazyArt, AnEvolutionLetsGoOfWhatNoAgeInPlayShows) {
     ASSERT_NE(image, nullptr) << key;
     EXPECT_EQ(image->rgba, everything.at(key).rgba) << key;
   }
+}
+
+// The interface's pictures wait until first asked for, each alone, and are the pictures drawn at
+// once would be; a sprite stands for each from the start.
+TEST(LazyArt, InterfacePicturesAreDrawnWhenFirstAskedFor) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  MemoryPreferenceStore prefs;
+  PlayableGame game(*load.data, prefs, 4);
+  for (const auto& [key, image] : game.textures()) EXPECT_NE(key.rfind("ui.", 0), 0u) << key;
+  const ContentTextures& everything = testing::GameArt().textures;
+  const std::string keys[] = {ui_art::PanelSpriteFor({400, 96}), ui_art::kStar, ui_art::kPointer};
+  for (const std::string& id : keys) {
+    EXPECT_NE(game.assets().SpriteFor(id), nullptr) << id;
+    const art::Image* image = game.Texture(id);
+    ASSERT_NE(image, nullptr) << id;
+    EXPECT_EQ(image->rgba, everything.at(id).rgba) << id;
+  }
+  EXPECT_EQ(game.textures().size(), [&] {
+    PlayableGame fresh(*load.data, prefs, 4);
+    return fresh.textures().size() + 3;
+  }()) << "nothing else came along";
 }
 
 }  // namespace
