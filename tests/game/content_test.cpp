@@ -591,6 +591,29 @@ TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
   }
 }
 
+// Drawn within a budget of working memory, one after another where they would pass it, the
+// pictures are the same as drawn all at once; a picture larger than the budget is still drawn.
+TEST(ContentTest, DrawingWithinAMemoryBudgetMakesTheSamePictures) {
+  content::SpriteBook book;
+  std::vector<std::string> ids;
+  for (int i = 0; i < 24; ++i) {
+    const float side = 20.0f + 37.0f * float(i % 7);
+    ids.push_back("pic" + std::to_string(i));
+    book.Add(ids.back(), {0, 0}, {side, side * 0.6f}, [side, i](content::Pen& p) {
+      p.Rect({side * 0.1f, 0}, {side * 0.7f, side * 0.5f},
+             Color{0.2f * float(i % 5), 0.5f, 1, 0.8f}, std::nullopt);
+    });
+  }
+  ContentTextures whole;
+  book.Draw(ids, 1.5f, whole);
+  for (size_t budget : {size_t(1), size_t(64) << 10, size_t(1) << 20}) {
+    ContentTextures spared;
+    book.Draw(ids, 1.5f, spared, budget);
+    ASSERT_EQ(spared.size(), ids.size()) << budget;
+    for (const std::string& id : ids) EXPECT_EQ(spared.at(id).rgba, whole.at(id).rgba) << id;
+  }
+}
+
 // Waiting art is drawn on first request, with the rest of its age, and only once.
 TEST(ContentTest, WaitingArtComesAnAgeAtATimeAndOnce) {
   auto book = std::make_unique<content::SpriteBook>();

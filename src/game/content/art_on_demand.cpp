@@ -6,6 +6,13 @@
 #include "engine/log.h"
 
 namespace gh::content {
+namespace {
+
+// The working memory drawings made mid-game may take at once: about one map layer's canvas, so
+// that the pause of a new age does not lift the game's peak by several of them.
+constexpr size_t kDrawingBudget = size_t(12) << 20;
+
+}  // namespace
 
 ArtOnDemand::ArtOnDemand(std::unique_ptr<const SpriteBook> book, float pixelScale,
                          ContentTextures& textures, AgeMask inPlay)
@@ -23,14 +30,14 @@ const art::Image* ArtOnDemand::Image(const std::string& key) {
     for (std::string& id : book_->IdsOfAges(batch))
       if (id != key && !drawn_.count(id) && !failed_.count(id)) ids.push_back(std::move(id));
   try {
-    book_->Draw(ids, pixelScale_, textures_);
+    book_->Draw(ids, pixelScale_, textures_, kDrawingBudget);
     drawn_.insert(ids.begin(), ids.end());
   } catch (const std::exception& e) {
     // One bad drawing spoils its batch: the others are drawn one by one.
     Log::Error(std::string("content: ") + e.what());
     for (const std::string& id : ids) {
       try {
-        book_->Draw({id}, pixelScale_, textures_);
+        book_->Draw({id}, pixelScale_, textures_, kDrawingBudget);
         drawn_.insert(id);
       } catch (const std::exception&) {
         failed_.insert(id);

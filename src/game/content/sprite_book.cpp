@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -54,8 +56,39 @@ struct Job {
   art::Image image;
 };
 
-void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
-  RunJobs(jobs.size(), [&jobs, pixelScale](size_t i) {
+// The rasteriser's working canvas for the art (four floats a pixel) and the image it ends in.
+size_t DrawingBytes(const SpriteArt& art, float pixelScale) {
+  const Vec2 size = ImageSize(art, pixelScale);
+  return size_t(size.x) * size_t(size.y) * (16 + 4);
+}
+
+// Drawings whose canvases would together pass `budget` bytes wait for each other (one alone
+// always goes ahead); 0: no limit.
+void RasteriseAll(std::vector<Job>& jobs, float pixelScale, size_t budget) {
+  std::mutex mutex;
+  std::condition_variable freed;
+  size_t inUse = 0;
+  RunJobs(jobs.size(), [&](size_t i) {
+    const size_t bytes = budget ? DrawingBytes(*jobs[i].art, pixelScale) : 0;
+    if (budget) {
+      std::unique_lock lock(mutex);
+      freed.wait(lock, [&] { return inUse == 0 || inUse + bytes <= budget; });
+      inUse += bytes;
+    }
+    struct Release {
+      std::mutex& mutex;
+      std::condition_variable& freed;
+      size_t& inUse;
+      size_t bytes;
+      ~Release() {
+        if (!bytes) return;
+        {
+          std::lock_guard lock(mutex);
+          inUse -= bytes;
+        }
+        freed.notify_all();
+      }
+    } release{mutex, freed, inUse, bytes};
     try {
       jobs[i].image = art::Rasterize(Compose(*jobs[i].art), pixelScale);
     } catch (const std::exception& e) {
@@ -88,12 +121,12 @@ void SpriteBook::PublishSprites(float pixelScale, Assets& assets) const {
 }
 
 void SpriteBook::Draw(const std::vector<std::string>& ids, float pixelScale,
-                      ContentTextures& textures) const {
+                      ContentTextures& textures, size_t budget) const {
   std::vector<Job> jobs;
   jobs.reserve(ids.size());
   for (const std::string& id : ids)
     if (auto it = arts_.find(id); it != arts_.end()) jobs.push_back({&it->first, &it->second, {}});
-  RasteriseAll(jobs, pixelScale);
+  RasteriseAll(jobs, pixelScale, budget);
   for (Job& job : jobs) textures[*job.id] = std::move(job.image);
 }
 
