@@ -79,6 +79,10 @@ void PlayableGame::FollowAgesInPlay() {
   const DataManager* data = refs_.dataManager;
   // Until the loading screen has gone the data manager has not read the progress yet.
   if (!data || (refs_.loadingView && refs_.loadingView->gameObject().activeInHierarchy())) return;
+  // A won battle moves the enemy on while its base and map are still on screen; they are left
+  // behind once home is back (the new map in place), as is an evolution's old age.
+  if (refs_.gameManager && refs_.gameManager->currentGameState != GameManager::GAME_STATE::HOME)
+    return;
   art_->SetAgesInPlay(AgesOf(data->playerStage, data->enemyStage, data->stageConfig.size()));
 }
 

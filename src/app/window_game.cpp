@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/allocator_tuning.h"
 #include "platform/services/time_sources.h"
 
 namespace gh {
@@ -38,7 +39,12 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   sdl::TextureSource source = sdl::TexturesTakenFromMap(game->textures());
   // Found through the game, which draws waiting art on first request.
   source.find = [game](const std::string& key) { return game->Texture(key); };
-  source.letGo = [game] { return game->ArtLetGo(); };
+  source.letGo = [game] {
+    std::vector<std::string> keys = game->ArtLetGo();
+    // The images let go leave holes in the heap; their pages go before the new age is drawn.
+    if (!keys.empty()) ReturnFreedPages();
+    return keys;
+  };
   w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(), std::move(source));
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;

@@ -2,6 +2,7 @@
 // new units still find every picture, the same pixels the art made at once would have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "game/content/ui_art.h"
 #include "game/game_scene_fixture.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
 
 namespace gh {
 namespace {
@@ -164,6 +166,31 @@ TEST(LazyArt, AnEvolutionLetsGoOfWhatNoAgeInPlayShows) {
     ASSERT_NE(image, nullptr) << key;
     EXPECT_EQ(image->rgba, everything.at(key).rgba) << key;
   }
+}
+
+// A won battle moves the enemy on while its base and map are still on screen: they stay until
+// home is back, and only then are they let go.
+TEST(LazyArt, AWonBattleLeavesTheOldEnemyBehindOnceHomeIsBack) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  const GameData& data = *load.data;
+  content::SpriteBook names;
+  const std::string oldBase =
+      content::DrawBase(content::StyleOfAge(data.stageConfig[0], 0), true, names);
+  MemoryPreferenceStore prefs;
+  PlayableGame game(data, prefs, 4);
+  game.Boot();
+  ASSERT_TRUE(game.FinishLoading(1.0f / 60));
+  GameManager& manager = *game.refs().gameManager;
+  for (auto state : {GameManager::GAME_STATE::IN_BATTLE, GameManager::GAME_STATE::WIN}) {
+    manager.currentGameState = state;
+    if (state == GameManager::GAME_STATE::WIN) game.refs().dataManager->NextEnemyStage();
+    EXPECT_TRUE(game.ArtLetGo().empty()) << int(state);
+    EXPECT_NE(game.Texture(oldBase), nullptr);
+  }
+  manager.currentGameState = GameManager::GAME_STATE::HOME;
+  const std::vector<std::string> keys = game.ArtLetGo();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), oldBase), keys.end());
 }
 
 // The interface's pictures wait until first asked for, each alone, and are the pictures drawn at
