@@ -6,11 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content_fixture.h"
+#include "engine/art/rasterizer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -20,6 +22,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "game/content/art.h"
 #include "game/content/art_on_demand.h"
 #include "game/content/game_scene.h"
 #include "game/content/pen.h"
@@ -589,6 +592,31 @@ TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
     EXPECT_EQ(drawn.w, image.w) << id;
     EXPECT_EQ(drawn.rgba, image.rgba) << id;
   }
+}
+
+// The largest pictures (the maps' layers, the bases) are drawn a band of rows at a time; any
+// band, down to a few rows, gives the pixels of the picture drawn whole.
+TEST(ContentTest, LargeArtDrawnInBandsIsTheSameAsDrawnWhole) {
+  content::SpriteBook book;
+  std::vector<std::string> ids;
+  for (int s = 0; s < content::kAgeStyles; ++s) {
+    const auto style = content::AgeStyle(s);
+    for (const content::MapPiece& piece : content::DrawMap(style, book))
+      ids.push_back(piece.sprite);
+    ids.push_back(content::DrawBase(style, true, book));
+  }
+  size_t banded = 0;
+  for (const std::string& id : ids) {
+    const art::ShapeSprite sprite = content::Compose(*book.Find(id));
+    const art::Image whole = art::Rasterize(sprite, 1.0f, std::numeric_limits<int>::max());
+    for (int band : {3000, art::kRasterBandPixels}) {
+      const art::Image image = art::Rasterize(sprite, 1.0f, band);
+      EXPECT_EQ(image.w, whole.w) << id;
+      EXPECT_EQ(image.rgba, whole.rgba) << id << " in bands of " << band << " pixels";
+    }
+    banded += size_t(whole.w) * size_t(whole.h) > size_t(art::kRasterBandPixels);
+  }
+  EXPECT_GE(banded, 2u) << "the map's wide layers are drawn in bands";
 }
 
 // Drawn within a budget of working memory, one after another where they would pass it, the

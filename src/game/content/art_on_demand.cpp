@@ -8,8 +8,8 @@
 namespace gh::content {
 namespace {
 
-// The working memory drawings made mid-game may take at once: about one map layer's canvas, so
-// that the pause of a new age does not lift the game's peak by several of them.
+// The working memory drawings made mid-game may take at once, so that the pause of a new age
+// does not lift the game's peak by several large pictures at a time.
 constexpr size_t kDrawingBudget = size_t(12) << 20;
 
 }  // namespace

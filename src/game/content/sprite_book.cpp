@@ -56,10 +56,13 @@ struct Job {
   art::Image image;
 };
 
-// The rasteriser's working canvas for the art (four floats a pixel) and the image it ends in.
+// The rasteriser's working canvas for the art (a band of rows, four floats a pixel) and the
+// image it ends in.
 size_t DrawingBytes(const SpriteArt& art, float pixelScale) {
   const Vec2 size = ImageSize(art, pixelScale);
-  return size_t(size.x) * size_t(size.y) * (16 + 4);
+  const size_t w = size_t(size.x), h = size_t(size.y);
+  const size_t rows = std::min(h, std::max<size_t>(1, size_t(art::kRasterBandPixels) / w));
+  return w * rows * 16 + w * h * 4;
 }
 
 // Drawings whose canvases would together pass `budget` bytes wait for each other (one alone
