@@ -51,7 +51,11 @@ class DrawnBattle {
     crowd_->Refill();
   }
   Scene& scene() { return game_.scene(); }
-  TextureSource textures() const { return TexturesFromMap(game_.textures()); }
+  // Through the game, which draws its pictures on first request; the frames before any is timed
+  // have asked for them all.
+  TextureSource textures() {
+    return {[this](const std::string& key) { return game_.Texture(key); }, nullptr, nullptr};
+  }
 
  private:
   MemoryPreferenceStore prefs_;

@@ -15,4 +15,10 @@ void KeepLargeBlocksApart() {
 #endif
 }
 
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace gh

@@ -15,6 +15,11 @@ namespace gh {
 // glibc's (or is a sanitizer's).
 void KeepLargeBlocksApart();
 
+// Gives the system back the pages of the free holes inside the heaps, after many blocks have
+// gone at once (the images of an age left behind). Costs about a millisecond; does nothing where
+// the allocator is not glibc's.
+void ReturnFreedPages();
+
 // From this size up a block is a large one: the allocator's own first threshold, held.
 constexpr unsigned kLargeBlock = 128 * 1024;
 

@@ -5,6 +5,7 @@
 #include "game/configs/game_data.h"
 #include "game/content/content.h"
 #include "game/content/ui_art.h"
+#include "game/managers/data_manager.h"
 #include "game/managers/game_manager.h"
 #include "game/managers/pool_manager.h"
 #include "game/ui/loading_view.h"
@@ -13,16 +14,18 @@ namespace gh {
 
 namespace {
 
-// The ages the saved progress plays, the player's and the enemy's, each for its own side, read
-// as the data manager will read them: art drawn for them is ready before the first frame.
+// The art of the player's age on the player's side and the enemy's age on the enemy's; an age
+// out of range counts as the first, as the data manager reads it.
+content::AgeMask AgesOf(int32_t player, int32_t enemy, size_t ages) {
+  auto known = [ages](int32_t age) { return age >= 0 && size_t(age) < ages ? int(age) : 0; };
+  return content::PlayerAgeBit(known(player)) | content::EnemyAgeBit(known(enemy));
+}
+
+// The ages the saved progress plays, read as the data manager will read them: art drawn for
+// them is ready before the first frame.
 content::AgeMask AgesInPlay(const GameData& data, const PreferenceStore& prefs) {
-  const auto ages = int32_t(data.stageConfig.size());
-  auto saved = [&](const std::string& tag) {
-    const int32_t age = prefs.GetInt(tag, 0);
-    return age >= 0 && age < ages ? age : 0;
-  };
-  return content::PlayerAgeBit(saved(data.gameConfig.playerStageDataTag)) |
-         content::EnemyAgeBit(saved(data.gameConfig.enemyStageDataTag));
+  return AgesOf(prefs.GetInt(data.gameConfig.playerStageDataTag, 0),
+                prefs.GetInt(data.gameConfig.enemyStageDataTag, 0), data.stageConfig.size());
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ PlayableGame::PlayableGame(const GameData& data, PreferenceStore& prefs, uint32_
   services.clock = clock;
   services.online = online;
   art_ = BuildContentForAges(data, pixelScale, assets_, textures_, AgesInPlay(data, prefs));
-  ui_art::BuildUiArt(pixelScale, assets_, textures_);
+  uiArt_ = ui_art::BuildUiArtOnDemand(pixelScale, assets_, textures_);
   IgnoreUnitContacts(data, scene_->physics());
   refs_ = BuildGameScene(*scene_, data, prefs, assets_, services);
   refs_.gameManager->stats = &stats_;
@@ -70,6 +73,17 @@ bool PlayableGame::FinishLoading(float seconds, double limit) {
     scene_->Frame(seconds);
   }
   return !refs_.loadingView || !refs_.loadingView->gameObject().activeInHierarchy();
+}
+
+void PlayableGame::FollowAgesInPlay() {
+  const DataManager* data = refs_.dataManager;
+  // Until the loading screen has gone the data manager has not read the progress yet.
+  if (!data || (refs_.loadingView && refs_.loadingView->gameObject().activeInHierarchy())) return;
+  // A won battle moves the enemy on while its base and map are still on screen; they are left
+  // behind once home is back (the new map in place), as is an evolution's old age.
+  if (refs_.gameManager && refs_.gameManager->currentGameState != GameManager::GAME_STATE::HOME)
+    return;
+  art_->SetAgesInPlay(AgesOf(data->playerStage, data->enemyStage, data->stageConfig.size()));
 }
 
 size_t PlayableGame::LiveObjectsOutsidePool() const {

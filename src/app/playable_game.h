@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "game/content/art_on_demand.h"
@@ -52,7 +53,19 @@ class PlayableGame {
   ContentTextures& textures() { return textures_; }
   // The image of a texture key, made on first request when its age was not in play at the
   // start; null for a key no picture has. What a renderer's texture source hands out.
-  const art::Image* Texture(const std::string& key) { return art_->Image(key); }
+  // The interface's pictures are all made on first request.
+  const art::Image* Texture(const std::string& key) {
+    FollowAgesInPlay();
+    const art::Image* image = art_->Image(key);
+    return image ? image : uiArt_->Image(key);
+  }
+  // The keys of the pictures let go since the last call, because no age in play shows them
+  // after an evolution or a won battle: their images are gone (drawn again if asked for), and a
+  // renderer may let their textures go.
+  std::vector<std::string> ArtLetGo() {
+    FollowAgesInPlay();
+    return art_->TakeLetGo();
+  }
   const Assets& assets() const { return assets_; }
   LocalAdNetwork& adNetwork() { return adNetwork_; }
 
@@ -60,9 +73,13 @@ class PlayableGame {
   size_t LiveObjectsOutsidePool() const;
 
  private:
+  // Tells the art the player's and the enemy's ages of the progress, once it is loaded.
+  void FollowAgesInPlay();
+
   Assets assets_;
   ContentTextures textures_;
   std::unique_ptr<content::ArtOnDemand> art_;
+  std::unique_ptr<content::ArtOnDemand> uiArt_;
   NoHaptics noHaptics_;
   BattleStats stats_;
   LocalAdNetwork adNetwork_;

@@ -153,7 +153,9 @@ int Run(int argc, char** argv) {
     shot = true;
     if (!sdl::SaveScreenshotPng(
             game.scene(),
-            {.find = [&game](const std::string& key) { return game.Texture(key); }, .uploaded = {}},
+            {.find = [&game](const std::string& key) { return game.Texture(key); },
+             .uploaded = {},
+             .letGo = {}},
             options.screenshot, &shotError))
       shotError = shotError.empty() ? "could not write " + options.screenshot : shotError;
   };

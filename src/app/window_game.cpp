@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/allocator_tuning.h"
 #include "platform/services/time_sources.h"
 
 namespace gh {
@@ -31,12 +32,19 @@ std::unique_ptr<WindowGame> WindowGame::Start(const GameSetup& setup, uint32_t s
   // The music began to play while the scene was built; from here on it is heard.
   w->game_->scene().SetAudioDevice(w->audio_.get());
   w->game_->Boot();
-  // The window's renderer keeps its textures for good: each image's pixels go once uploaded, and
-  // the art of an age not in play is drawn when first asked for.
+  // The window's renderer keeps its textures while their art is in play: each image's pixels go
+  // once uploaded, the art of an age not in play is drawn when first asked for, and the textures
+  // of an age left behind go.
   PlayableGame* game = w->game_.get();
   sdl::TextureSource source = sdl::TexturesTakenFromMap(game->textures());
   // Found through the game, which draws waiting art on first request.
   source.find = [game](const std::string& key) { return game->Texture(key); };
+  source.letGo = [game] {
+    std::vector<std::string> keys = game->ArtLetGo();
+    // The images let go leave holes in the heap; their pages go before the new age is drawn.
+    if (!keys.empty()) ReturnFreedPages();
+    return keys;
+  };
   w->renderer_ = std::make_unique<sdl::SdlRenderer>(w->video_->renderer(), std::move(source));
   w->loop_ = std::make_unique<sdl::SdlMainLoop>(*w->video_, *w->renderer_, w->game_->scene());
   return w;

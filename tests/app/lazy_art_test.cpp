@@ -2,6 +2,7 @@
 // new units still find every picture, the same pixels the art made at once would have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,8 +15,10 @@
 #include "game/configs/game_data.h"
 #include "game/content/art.h"
 #include "game/content/sprite_book.h"
+#include "game/content/ui_art.h"
 #include "game/game_scene_fixture.h"
 #include "game/managers/data_manager.h"
+#include "game/managers/game_manager.h"
 
 namespace gh {
 namespace {
@@ -110,6 +113,106 @@ TEST(LazyArt, EachSideOfTheBattleBringsItsOwnArt) {
     ASSERT_NE(image, nullptr) << c.key;
     EXPECT_EQ(image->rgba, everything.at(c.key).rgba) << c.key;
   }
+}
+
+// An evolution leaves the player's old base and the enemy's old base and map to no age in play:
+// their images go (a renderer is told, to let their textures go) and come back if asked for. The
+// units of both ages stay: the enemy fields the first age's again.
+TEST(LazyArt, AnEvolutionLetsGoOfWhatNoAgeInPlayShows) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  const GameData& data = *load.data;
+  ASSERT_GE(data.stageConfig.size(), 2u);
+  content::SpriteBook names;
+  const content::AgeStyle first = content::StyleOfAge(data.stageConfig[0], 0);
+  const content::AgeStyle second = content::StyleOfAge(data.stageConfig[1], 1);
+  std::set<std::string> firstMap, secondMapAlone;
+  for (const content::MapPiece& piece : content::DrawMap(first, names))
+    firstMap.insert(piece.sprite);
+  for (const content::MapPiece& piece : content::DrawMap(second, names))
+    if (!firstMap.count(piece.sprite)) secondMapAlone.insert(piece.sprite);
+
+  MemoryPreferenceStore prefs;
+  prefs.SetInt(data.gameConfig.playerStageDataTag, 0);
+  prefs.SetInt(data.gameConfig.enemyStageDataTag, 1);
+  PlayableGame game(data, prefs, 4);
+  game.Boot();
+  ASSERT_TRUE(game.FinishLoading(1.0f / 60));
+  EXPECT_TRUE(game.ArtLetGo().empty()) << "the ages of the saved progress are in play";
+
+  DataManager& progress = *game.refs().dataManager;
+  progress.NextPlayerStage();
+  progress.ResetEnemyStage();
+  const std::vector<std::string> keys = game.ArtLetGo();
+  const std::set<std::string> letGo(keys.begin(), keys.end());
+  std::vector<std::string> gone = {content::DrawBase(first, false, names),
+                                   content::DrawBase(second, true, names)};
+  gone.insert(gone.end(), secondMapAlone.begin(), secondMapAlone.end());
+  ASSERT_FALSE(secondMapAlone.empty());
+  for (const std::string& key : gone) {
+    EXPECT_EQ(letGo.count(key), 1u) << key;
+    EXPECT_EQ(game.textures().count(key), 0u) << key;
+  }
+  for (const std::string& key :
+       {content::DrawBase(second, false, names), content::DrawBase(first, true, names)})
+    EXPECT_EQ(letGo.count(key), 0u) << key;
+  for (const std::string& key : letGo)
+    EXPECT_NE(key.rfind("unit.", 0), 0u) << key << ": both ages field units";
+  EXPECT_TRUE(game.ArtLetGo().empty());
+
+  const ContentTextures& everything = testing::GameArt().textures;
+  for (const std::string& key : gone) {
+    const art::Image* image = game.Texture(key);
+    ASSERT_NE(image, nullptr) << key;
+    EXPECT_EQ(image->rgba, everything.at(key).rgba) << key;
+  }
+}
+
+// A won battle moves the enemy on while its base and map are still on screen: they stay until
+// home is back, and only then are they let go.
+TEST(LazyArt, AWonBattleLeavesTheOldEnemyBehindOnceHomeIsBack) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  const GameData& data = *load.data;
+  content::SpriteBook names;
+  const std::string oldBase =
+      content::DrawBase(content::StyleOfAge(data.stageConfig[0], 0), true, names);
+  MemoryPreferenceStore prefs;
+  PlayableGame game(data, prefs, 4);
+  game.Boot();
+  ASSERT_TRUE(game.FinishLoading(1.0f / 60));
+  GameManager& manager = *game.refs().gameManager;
+  for (auto state : {GameManager::GAME_STATE::IN_BATTLE, GameManager::GAME_STATE::WIN}) {
+    manager.currentGameState = state;
+    if (state == GameManager::GAME_STATE::WIN) game.refs().dataManager->NextEnemyStage();
+    EXPECT_TRUE(game.ArtLetGo().empty()) << int(state);
+    EXPECT_NE(game.Texture(oldBase), nullptr);
+  }
+  manager.currentGameState = GameManager::GAME_STATE::HOME;
+  const std::vector<std::string> keys = game.ArtLetGo();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), oldBase), keys.end());
+}
+
+// The interface's pictures wait until first asked for, each alone, and are the pictures drawn at
+// once would be; a sprite stands for each from the start.
+TEST(LazyArt, InterfacePicturesAreDrawnWhenFirstAskedFor) {
+  const auto& load = testing::RealGameData();
+  ASSERT_TRUE(load) << load.error;
+  MemoryPreferenceStore prefs;
+  PlayableGame game(*load.data, prefs, 4);
+  for (const auto& [key, image] : game.textures()) EXPECT_NE(key.rfind("ui.", 0), 0u) << key;
+  const ContentTextures& everything = testing::GameArt().textures;
+  const std::string keys[] = {ui_art::PanelSpriteFor({400, 96}), ui_art::kStar, ui_art::kPointer};
+  for (const std::string& id : keys) {
+    EXPECT_NE(game.assets().SpriteFor(id), nullptr) << id;
+    const art::Image* image = game.Texture(id);
+    ASSERT_NE(image, nullptr) << id;
+    EXPECT_EQ(image->rgba, everything.at(id).rgba) << id;
+  }
+  EXPECT_EQ(game.textures().size(), [&] {
+    PlayableGame fresh(*load.data, prefs, 4);
+    return fresh.textures().size() + 3;
+  }()) << "nothing else came along";
 }
 
 }  // namespace

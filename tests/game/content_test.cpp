@@ -6,11 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content_fixture.h"
+#include "engine/art/rasterizer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/collider.h"
 #include "engine/log.h"
@@ -20,6 +22,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
+#include "game/content/art.h"
 #include "game/content/art_on_demand.h"
 #include "game/content/game_scene.h"
 #include "game/content/pen.h"
@@ -591,6 +594,54 @@ TEST(ContentTest, ArtOfOtherAgesWaitsWithItsSpritesReady) {
   }
 }
 
+// The largest pictures (the maps' layers, the bases) are drawn a band of rows at a time; any
+// band, down to a few rows, gives the pixels of the picture drawn whole.
+TEST(ContentTest, LargeArtDrawnInBandsIsTheSameAsDrawnWhole) {
+  content::SpriteBook book;
+  std::vector<std::string> ids;
+  for (int s = 0; s < content::kAgeStyles; ++s) {
+    const auto style = content::AgeStyle(s);
+    for (const content::MapPiece& piece : content::DrawMap(style, book))
+      ids.push_back(piece.sprite);
+    ids.push_back(content::DrawBase(style, true, book));
+  }
+  size_t banded = 0;
+  for (const std::string& id : ids) {
+    const art::ShapeSprite sprite = content::Compose(*book.Find(id));
+    const art::Image whole = art::Rasterize(sprite, 1.0f, std::numeric_limits<int>::max());
+    for (int band : {3000, art::kRasterBandPixels}) {
+      const art::Image image = art::Rasterize(sprite, 1.0f, band);
+      EXPECT_EQ(image.w, whole.w) << id;
+      EXPECT_EQ(image.rgba, whole.rgba) << id << " in bands of " << band << " pixels";
+    }
+    banded += size_t(whole.w) * size_t(whole.h) > size_t(art::kRasterBandPixels);
+  }
+  EXPECT_GE(banded, 2u) << "the map's wide layers are drawn in bands";
+}
+
+// Drawn within a budget of working memory, one after another where they would pass it, the
+// pictures are the same as drawn all at once; a picture larger than the budget is still drawn.
+TEST(ContentTest, DrawingWithinAMemoryBudgetMakesTheSamePictures) {
+  content::SpriteBook book;
+  std::vector<std::string> ids;
+  for (int i = 0; i < 24; ++i) {
+    const float side = 20.0f + 37.0f * float(i % 7);
+    ids.push_back("pic" + std::to_string(i));
+    book.Add(ids.back(), {0, 0}, {side, side * 0.6f}, [side, i](content::Pen& p) {
+      p.Rect({side * 0.1f, 0}, {side * 0.7f, side * 0.5f},
+             Color{0.2f * float(i % 5), 0.5f, 1, 0.8f}, std::nullopt);
+    });
+  }
+  ContentTextures whole;
+  book.Draw(ids, 1.5f, whole);
+  for (size_t budget : {size_t(1), size_t(64) << 10, size_t(1) << 20}) {
+    ContentTextures spared;
+    book.Draw(ids, 1.5f, spared, budget);
+    ASSERT_EQ(spared.size(), ids.size()) << budget;
+    for (const std::string& id : ids) EXPECT_EQ(spared.at(id).rgba, whole.at(id).rgba) << id;
+  }
+}
+
 // Waiting art is drawn on first request, with the rest of its age, and only once.
 TEST(ContentTest, WaitingArtComesAnAgeAtATimeAndOnce) {
   auto book = std::make_unique<content::SpriteBook>();
@@ -620,6 +671,85 @@ TEST(ContentTest, WaitingArtComesAnAgeAtATimeAndOnce) {
   EXPECT_EQ(art.Image("a1.x"), nullptr);
   EXPECT_EQ(textures.count("a1.x"), 0u);
   EXPECT_NE(art.Image("a2"), nullptr);
+}
+
+// When the ages in play change, what no age in play shows is let go and drawn again if asked
+// for: alone when its age is not in play, with the rest of its age in play when it is.
+TEST(ContentTest, ArtOfAnAgeLeftBehindIsLetGoAndDrawnAgainWhenAskedFor) {
+  using content::AgeBit;
+  using content::EnemyAgeBit;
+  using content::PlayerAgeBit;
+  auto make = [] {
+    auto book = std::make_unique<content::SpriteBook>();
+    auto add = [&book](const char* id, content::AgeMask ages, float size) {
+      book->ForAges(ages);
+      book->Add(id, {0, 0}, {size, 4}, [size](content::Pen& p) {
+        p.Rect({0, 0}, {size, 4}, Color::White(), std::nullopt);
+      });
+    };
+    add("always", content::kEveryAge, 3);
+    add("base.p0", PlayerAgeBit(0), 4);
+    add("base.e1", EnemyAgeBit(1), 5);
+    add("unit.01", AgeBit(0) | AgeBit(1), 6);
+    add("unit.1", AgeBit(1), 7);
+    add("base.p1", PlayerAgeBit(1), 8);
+    add("icon.2", AgeBit(2), 9);
+    add("unit.2", AgeBit(2), 10);
+    add("base.p2", PlayerAgeBit(2), 11);
+    return book;
+  };
+  Assets all;
+  ContentTextures everything;
+  make()->Publish(1, all, everything);
+
+  const content::AgeMask before = PlayerAgeBit(0) | EnemyAgeBit(1);
+  const content::AgeMask after = PlayerAgeBit(1) | EnemyAgeBit(0);  // an evolution
+  auto book = make();
+  Assets assets;
+  ContentTextures textures;
+  book->Publish(1, assets, textures, before);
+  content::ArtOnDemand art(std::move(book), 1, textures, before);
+  textures.erase("base.p0");  // uploaded and taken
+  art.SetAgesInPlay(before);
+  EXPECT_TRUE(art.TakeLetGo().empty()) << "the same ages let nothing go";
+
+  art.SetAgesInPlay(after);
+  EXPECT_EQ(art.TakeLetGo(), (std::vector<std::string>{"base.e1", "base.p0"}));
+  EXPECT_TRUE(art.TakeLetGo().empty());
+  struct Case {
+    const char* key;
+    bool kept;
+  };
+  for (const Case& c : {Case{"always", true}, Case{"base.e1", false}, Case{"unit.01", true},
+                        Case{"unit.1", true}, Case{"base.p1", false}})
+    EXPECT_EQ(textures.count(c.key), c.kept ? 1u : 0u) << c.key;
+
+  // Asked for, again or for the first time: the pixels drawn at once would have, and nothing of
+  // an age not in play comes along.
+  struct Request {
+    const char* key;
+    std::vector<const char*> staysAway;
+  };
+  const Request requests[] = {{"base.p0", {"base.e1"}},
+                              {"icon.2", {"unit.2", "base.p2"}},
+                              {"base.p1", {"base.e1", "unit.2"}}};
+  for (const Request& r : requests) {
+    const art::Image* image = art.Image(r.key);
+    ASSERT_NE(image, nullptr) << r.key;
+    EXPECT_EQ(image->rgba, everything.at(r.key).rgba) << r.key;
+    for (const char* other : r.staysAway) EXPECT_EQ(textures.count(other), 0u) << r.key;
+  }
+  // The next evolution: an age in play brings the rest of its art in play along.
+  textures.erase("base.p1");
+  art.SetAgesInPlay(PlayerAgeBit(2) | EnemyAgeBit(0));
+  EXPECT_EQ(art.TakeLetGo(), (std::vector<std::string>{"base.p0", "base.p1", "unit.1"}));
+  EXPECT_EQ(textures.count("icon.2"), 1u) << "its age is in play now";
+  const art::Image* unit = art.Image("unit.2");
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->rgba, everything.at("unit.2").rgba);
+  EXPECT_EQ(textures.count("base.p2"), 1u) << "came with its age";
+  EXPECT_EQ(textures.count("unit.1"), 0u);
+  EXPECT_EQ(textures.count("base.e1"), 0u);
 }
 
 TEST(ContentTest, RefusesABadPixelScale) {

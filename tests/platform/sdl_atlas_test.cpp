@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/art/image.h"
@@ -391,6 +392,57 @@ TEST_F(SdlDrawTest, UploadedImagesLeaveTheMapAndGoOnDrawing) {
     const Rgba green = CanvasPixel(target.surface.get(), WorldToCanvas(1, 0));
     EXPECT_TRUE(Near(red, kRed)) << Describe(red);
     EXPECT_TRUE(Near(green, kGreen)) << Describe(green);
+  }
+}
+
+// Textures the source lets go leave the renderer: a texture of its own at once, a page with its
+// last picture; one still on screen is uploaded again from the source and draws as before.
+TEST_F(SdlDrawTest, TexturesLetGoLeaveAndComeBackFromTheSourceWhenDrawn) {
+  SpriteRenderer& red = Add(red_, {-1, 0}, 0);
+  SpriteRenderer& green = Add(green_, {1, 0}, 1);
+  scene_.Frame(0);
+  Target target;
+  for (TexturePacking packing : {TexturePacking::kWhole, TexturePacking::kPacked}) {
+    SCOPED_TRACE(packing == TexturePacking::kPacked ? "packed" : "whole");
+    red.gameObject().SetActive(true);
+    green.gameObject().SetActive(true);
+    scene_.Frame(0);
+    std::map<std::string, art::Image> images = images_;
+    std::vector<std::string> letGo;
+    TextureSource source = TexturesTakenFromMap(images);
+    source.letGo = [&letGo] { return std::exchange(letGo, {}); };
+    SdlRenderer renderer(target.renderer.get(), std::move(source), nullptr, packing);
+    renderer.SetTargetFormat(target.surface->format->format);
+    // Textures held: pages when packed, else textures of their own.
+    auto held = [&] {
+      return packing == TexturePacking::kPacked ? renderer.textures().atlasPages()
+                                                : renderer.textures().ownTextures();
+    };
+    Draw(renderer, scene_, target);
+    EXPECT_EQ(held(), packing == TexturePacking::kPacked ? 1u : 2u);
+
+    // Gone from the screen and let go; the page stays for the red picture on it.
+    green.gameObject().SetActive(false);
+    scene_.Frame(0);
+    letGo = {"green", "never drawn"};
+    Draw(renderer, scene_, target);
+    EXPECT_EQ(held(), 1u);
+
+    // Let go while still shown: drawn from the source's image again, which is taken once more.
+    images["red"] = images_["red"];
+    letGo = {"red"};
+    Draw(renderer, scene_, target);
+    EXPECT_EQ(images.count("red"), 0u);
+    EXPECT_EQ(held(), 1u);
+    const Rgba shown = CanvasPixel(target.surface.get(), WorldToCanvas(-1, 0));
+    EXPECT_TRUE(Near(shown, kRed)) << Describe(shown);
+
+    red.gameObject().SetActive(false);
+    scene_.Frame(0);
+    letGo = {"red"};
+    Draw(renderer, scene_, target);
+    EXPECT_EQ(held(), 0u);
+    EXPECT_EQ(renderer.textures().ownTextures() + renderer.textures().atlasPages(), 0u);
   }
 }
 

@@ -29,19 +29,24 @@ Premul Mix(Premul p, Premul q, float t) {
   return p * (1.0f - t) + q * t;
 }
 
+// The rows [firstRow, firstRow + rows) of a picture w x h.
 class Canvas {
  public:
-  Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * size_t(h)) {}
+  Canvas(int w, int h, int firstRow, int rows)
+      : w_(w), h_(h), y0_(firstRow), y1_(firstRow + rows), px_(size_t(w) * size_t(rows)) {}
   int w() const { return w_; }
   int h() const { return h_; }
+  int firstRow() const { return y0_; }
+  int endRow() const { return y1_; }
   void Over(int x, int y, Premul src) {
-    Premul& dst = px_[size_t(y) * size_t(w_) + size_t(x)];
+    Premul& dst = px_[size_t(y - y0_) * size_t(w_) + size_t(x)];
     dst = src.a >= 1.0f ? src : src + dst * (1.0f - src.a);
   }
-  Image ToImage() const;
+  // Writes the canvas's rows into the picture's.
+  void Into(Image& image) const;
 
  private:
-  int w_, h_;
+  int w_, h_, y0_, y1_;
   std::vector<Premul> px_;
 };
 
@@ -54,11 +59,11 @@ uint8_t ToByte(float v) {
   return uint8_t(Unit(v) * 255.0f + 0.5f);
 }
 
-Image Canvas::ToImage() const {
-  Image image{w_, h_, std::vector<uint8_t>(px_.size() * 4)};
+void Canvas::Into(Image& image) const {
+  uint8_t* rows = image.rgba.data() + size_t(y0_) * size_t(w_) * 4;
   for (size_t i = 0; i < px_.size(); ++i) {
     const Premul& p = px_[i];
-    uint8_t* out = image.rgba.data() + i * 4;
+    uint8_t* out = rows + i * 4;
     if (p.a <= 0) continue;  // fully transparent stays all zero
     float inv = 1.0f / p.a;
     out[0] = ToByte(p.r * inv);
@@ -66,7 +71,6 @@ Image Canvas::ToImage() const {
     out[2] = ToByte(p.b * inv);
     out[3] = ToByte(p.a);
   }
-  return image;
 }
 
 // Maps between the shape's own frame and image pixels.
@@ -136,6 +140,9 @@ PixelBlock BlockOf(const Geometry& geometry, const Frame& frame, const Canvas& c
   block.y0 = std::max(0, clampTo(std::floor(y0), canvas.h()) - 1);
   block.x1 = std::min(canvas.w(), clampTo(std::ceil(x1), canvas.w()) + 1);
   block.y1 = std::min(canvas.h(), clampTo(std::ceil(y1), canvas.h()) + 1);
+  // Only the canvas's own rows; every row is worked out on its own, whichever rows are drawn.
+  block.y0 = std::max(block.y0, canvas.firstRow());
+  block.y1 = std::max(block.y0, std::min(block.y1, canvas.endRow()));
   return block;
 }
 
@@ -304,12 +311,18 @@ int ImageSide(int designSide, float pixelScale) {
   return std::max(int(std::ceil(float(designSide) * pixelScale - 1e-3f)), 1);
 }
 
-Image Rasterize(const ShapeSprite& sprite, float pixelScale) {
+Image Rasterize(const ShapeSprite& sprite, float pixelScale, int bandPixels) {
   if (std::string problem = Validate(sprite, pixelScale); !problem.empty())
     throw std::invalid_argument("shape sprite: " + problem);
-  Canvas canvas(ImageSide(sprite.width, pixelScale), ImageSide(sprite.height, pixelScale));
-  for (const Shape& shape : sprite.shapes) DrawShape(canvas, shape, pixelScale);
-  return canvas.ToImage();
+  const int w = ImageSide(sprite.width, pixelScale), h = ImageSide(sprite.height, pixelScale);
+  Image image{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4)};
+  const int band = std::max(1, bandPixels / w);
+  for (int y = 0; y < h; y += band) {
+    Canvas canvas(w, h, y, std::min(band, h - y));
+    for (const Shape& shape : sprite.shapes) DrawShape(canvas, shape, pixelScale);
+    canvas.Into(image);
+  }
+  return image;
 }
 
 }  // namespace gh::art

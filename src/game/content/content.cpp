@@ -245,8 +245,8 @@ std::unique_ptr<content::ArtOnDemand> BuildContentForAges(const GameData& data, 
   // Drawings may point back into their book, so it stays where it is made.
   auto book = std::make_unique<SpriteBook>();
   BuildContentWith(*book, data, pixelScale, assets, textures, ages);
-  return std::make_unique<content::ArtOnDemand>(std::move(book),
-                                                pixelScale * kCanvasPixelsPerDesignUnit, textures);
+  return std::make_unique<content::ArtOnDemand>(
+      std::move(book), pixelScale * kCanvasPixelsPerDesignUnit, textures, ages);
 }
 
 }  // namespace gh

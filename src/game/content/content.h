@@ -50,7 +50,8 @@ void IgnoreUnitContacts(const GameData& data, Physics2D& physics);
 void BuildContent(const GameData& data, float pixelScale, Assets& assets,
                   ContentTextures& textures);
 // The same, but only the art every age shows and the art of the ages in `ages` go into
-// `textures` now; the returned source makes the rest on first request, into `textures` too.
+// `textures` now; the returned source makes the rest on first request, into `textures` too, and
+// counts `ages` as the ages in play.
 std::unique_ptr<content::ArtOnDemand> BuildContentForAges(const GameData& data, float pixelScale,
                                                           Assets& assets, ContentTextures& textures,
                                                           content::AgeMask ages);

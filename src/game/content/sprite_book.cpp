@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -54,8 +56,42 @@ struct Job {
   art::Image image;
 };
 
-void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
-  RunJobs(jobs.size(), [&jobs, pixelScale](size_t i) {
+// The rasteriser's working canvas for the art (a band of rows, four floats a pixel) and the
+// image it ends in.
+size_t DrawingBytes(const SpriteArt& art, float pixelScale) {
+  const Vec2 size = ImageSize(art, pixelScale);
+  const size_t w = size_t(size.x), h = size_t(size.y);
+  const size_t rows = std::min(h, std::max<size_t>(1, size_t(art::kRasterBandPixels) / w));
+  return w * rows * 16 + w * h * 4;
+}
+
+// Drawings whose canvases would together pass `budget` bytes wait for each other (one alone
+// always goes ahead); 0: no limit.
+void RasteriseAll(std::vector<Job>& jobs, float pixelScale, size_t budget) {
+  std::mutex mutex;
+  std::condition_variable freed;
+  size_t inUse = 0;
+  RunJobs(jobs.size(), [&](size_t i) {
+    const size_t bytes = budget ? DrawingBytes(*jobs[i].art, pixelScale) : 0;
+    if (budget) {
+      std::unique_lock lock(mutex);
+      freed.wait(lock, [&] { return inUse == 0 || inUse + bytes <= budget; });
+      inUse += bytes;
+    }
+    struct Release {
+      std::mutex& mutex;
+      std::condition_variable& freed;
+      size_t& inUse;
+      size_t bytes;
+      ~Release() {
+        if (!bytes) return;
+        {
+          std::lock_guard lock(mutex);
+          inUse -= bytes;
+        }
+        freed.notify_all();
+      }
+    } release{mutex, freed, inUse, bytes};
     try {
       jobs[i].image = art::Rasterize(Compose(*jobs[i].art), pixelScale);
     } catch (const std::exception& e) {
@@ -68,27 +104,32 @@ void RasteriseAll(std::vector<Job>& jobs, float pixelScale) {
 
 void SpriteBook::Publish(float pixelScale, Assets& assets, ContentTextures& textures,
                          AgeMask ages) const {
+  PublishSprites(pixelScale, assets);
+  std::vector<std::string> now;
+  for (const auto& [id, art] : arts_)
+    if (art.ages == kEveryAge || (art.ages & ages)) now.push_back(id);
+  Draw(now, pixelScale, textures);
+}
+
+void SpriteBook::PublishSprites(float pixelScale, Assets& assets) const {
   if (!(pixelScale > 0) || !std::isfinite(pixelScale))
     throw std::runtime_error("pixel scale must be a positive number");
-  std::vector<std::string> now;
   for (const auto& [id, art] : arts_) {
-    if (art.ages == kEveryAge || (art.ages & ages)) now.push_back(id);
     const Vec2 size = ImageSize(art, pixelScale);
     // The pivot is the design origin, measured from the image's bottom-left corner.
     Vec2 pivot(-art.min.x * pixelScale / size.x, (size.y - art.max.y * pixelScale) / size.y);
     assets.AddSprite(
         id, std::make_shared<Sprite>(Sprite::Whole(id, id, size, 100.0f * pixelScale, pivot)));
   }
-  Draw(now, pixelScale, textures);
 }
 
 void SpriteBook::Draw(const std::vector<std::string>& ids, float pixelScale,
-                      ContentTextures& textures) const {
+                      ContentTextures& textures, size_t budget) const {
   std::vector<Job> jobs;
   jobs.reserve(ids.size());
   for (const std::string& id : ids)
     if (auto it = arts_.find(id); it != arts_.end()) jobs.push_back({&it->first, &it->second, {}});
-  RasteriseAll(jobs, pixelScale);
+  RasteriseAll(jobs, pixelScale, budget);
   for (Job& job : jobs) textures[*job.id] = std::move(job.image);
 }
 
@@ -96,6 +137,13 @@ std::vector<std::string> SpriteBook::IdsOfAges(AgeMask ages) const {
   std::vector<std::string> ids;
   for (const auto& [id, art] : arts_)
     if (art.ages & ages) ids.push_back(id);
+  return ids;
+}
+
+std::vector<std::string> SpriteBook::IdsApartFrom(AgeMask ages) const {
+  std::vector<std::string> ids;
+  for (const auto& [id, art] : arts_)
+    if (art.ages != kEveryAge && !(art.ages & ages)) ids.push_back(id);
   return ids;
 }
 

@@ -3,6 +3,7 @@
 // drawing may belong to ages of the game, so that the art of the ages not in play can wait.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,11 +64,18 @@ class SpriteBook {
   // Throws std::runtime_error naming the sprite if a drawing cannot be drawn.
   void Publish(float pixelScale, Assets& assets, ContentTextures& textures,
                AgeMask ages = kAllAges) const;
+  // Hands every sprite to `assets` as Publish does, drawing none: every drawing waits for Draw().
+  void PublishSprites(float pixelScale, Assets& assets) const;
   // Rasterises the drawings under `ids` into `textures`, spread over the cores; throws as
-  // Publish does. Ids without a drawing are left out.
-  void Draw(const std::vector<std::string>& ids, float pixelScale, ContentTextures& textures) const;
+  // Publish does. Ids without a drawing are left out. With a `budget`, drawings whose working
+  // memory would together pass that many bytes are drawn one after another (a large one alone),
+  // for a game already at its full size; the pixels are the same.
+  void Draw(const std::vector<std::string>& ids, float pixelScale, ContentTextures& textures,
+            size_t budget = 0) const;
   // The ids of the drawings that belong to an age in `ages` (not those for every age).
   std::vector<std::string> IdsOfAges(AgeMask ages) const;
+  // The ids of the drawings that belong to ages, none of them in `ages`.
+  std::vector<std::string> IdsApartFrom(AgeMask ages) const;
 
  private:
   std::map<std::string, SpriteArt> arts_;

@@ -210,15 +210,30 @@ std::string ButtonSpriteFor(Vec2 size) {
   return NearestVariant(kButton, size);
 }
 
+namespace {
+
+std::unique_ptr<SpriteBook> UiBook() {
+  auto book = std::make_unique<SpriteBook>();
+  AddStretchable(*book, kPanel, PanelShape);
+  AddStretchable(*book, kButton, ButtonShape);
+  AddIcons(*book);
+  AddTabAndSettingArt(*book);
+  AddCardArt(*book);
+  return book;
+}
+
+}  // namespace
+
+// Design units are canvas pixels here.
 void BuildUiArt(float pixelScale, Assets& assets, ContentTextures& textures) {
-  SpriteBook book;
-  AddStretchable(book, kPanel, PanelShape);
-  AddStretchable(book, kButton, ButtonShape);
-  AddIcons(book);
-  AddTabAndSettingArt(book);
-  AddCardArt(book);
-  // Design units are canvas pixels here.
-  book.Publish(pixelScale, assets, textures);
+  UiBook()->Publish(pixelScale, assets, textures);
+}
+
+std::unique_ptr<content::ArtOnDemand> BuildUiArtOnDemand(float pixelScale, Assets& assets,
+                                                         ContentTextures& textures) {
+  std::unique_ptr<SpriteBook> book = UiBook();
+  book->PublishSprites(pixelScale, assets);
+  return std::make_unique<content::ArtOnDemand>(std::move(book), pixelScale, textures);
 }
 
 }  // namespace gh::ui_art

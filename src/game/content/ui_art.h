@@ -1,4 +1,4 @@
-// The interface's own pictures, drawn with the art kit at start-up: rounded panels and buttons
+// The interface's own pictures, drawn with the art kit: rounded panels and buttons
 // (white shapes that an image's colour or a button's state tint colours), the coin, gem and food
 // icons, the tutorial pointer and arrow, a close mark, crossed swords, a plain disc, a rating star
 // and a no-network sign.
@@ -8,9 +8,11 @@
 // and PanelSpriteFor / ButtonSpriteFor pick the one closest to a rectangle.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math.h"
+#include "game/content/art_on_demand.h"
 #include "game/content/content_textures.h"
 
 namespace gh {
@@ -44,6 +46,10 @@ std::string ButtonSpriteFor(Vec2 size);
 // Rasterises every interface picture at `pixelScale` image pixels per canvas pixel and adds
 // each to `assets` (as a sprite) and `textures` (as its image), both under its id.
 void BuildUiArt(float pixelScale, Assets& assets, ContentTextures& textures);
+// The same sprites, each picture drawn into `textures` only when first asked for: a screen's
+// pictures cost nothing until it is shown, and one never shown costs nothing.
+std::unique_ptr<content::ArtOnDemand> BuildUiArtOnDemand(float pixelScale, Assets& assets,
+                                                         ContentTextures& textures);
 
 }  // namespace ui_art
 }  // namespace gh

@@ -138,12 +138,22 @@ std::optional<TextureRegion> SdlAtlas::Add(const art::Image& image) {
   return at ? Put(pages_.back(), *at, image) : std::nullopt;
 }
 
+bool SdlAtlas::Release(SDL_Texture* texture) {
+  auto page = std::find_if(pages_.begin(), pages_.end(),
+                           [texture](const Page& p) { return p.texture.get() == texture; });
+  if (page == pages_.end()) return false;
+  // Its free room cannot be packed again (the skyline only grows), so only an empty page goes.
+  if (--page->pictures == 0) pages_.erase(page);
+  return true;
+}
+
 std::optional<TextureRegion> SdlAtlas::Put(Page& page, SkylinePacker::Place at,
                                            const art::Image& image) {
   const art::Image block = Extruded(image, kBorder);
   const SDL_Rect rect{at.x, at.y, block.w, block.h};
   if (SDL_UpdateTexture(page.texture.get(), &rect, block.rgba.data(), block.w * 4) != 0)
     return std::nullopt;
+  ++page.pictures;
   TextureRegion region;
   region.texture = page.texture.get();
   region.textureWidth = region.textureHeight = side_;

@@ -72,6 +72,9 @@ class SdlAtlas {
   // picture takes more than half a page either way (it is better off with a texture of its own)
   // or the upload fails. The region's picture fields are left for the caller.
   std::optional<TextureRegion> Add(const art::Image& image);
+  // One picture on the page `texture` is no longer drawn; the page goes with its last picture.
+  // False when `texture` is no page of this atlas.
+  bool Release(SDL_Texture* texture);
   // Whether a picture of that size goes into a page (is at most half a page either way).
   bool Takes(int w, int h) const;
   size_t pages() const { return pages_.size(); }
@@ -81,6 +84,7 @@ class SdlAtlas {
   struct Page {
     TexturePtr texture;
     SkylinePacker packer;
+    int pictures = 0;  // on the page and still drawn
   };
   std::optional<TextureRegion> Put(Page& page, SkylinePacker::Place at, const art::Image& image);
 

@@ -141,6 +141,7 @@ void SdlRenderer::DrawFrame(Scene& scene) {
 }
 
 void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
+  textures_.LetGoOfUnneeded();
   box_ = box;
   stats_ = {};
   const Letterbox::PixelRect canvas = box.CanvasPixels();

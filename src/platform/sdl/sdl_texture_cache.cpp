@@ -30,7 +30,7 @@ TextureSource TexturesFromMap(const std::map<std::string, art::Image>& images) {
             auto it = images.find(key);
             return it != images.end() ? &it->second : nullptr;
           },
-          nullptr};
+          nullptr, nullptr};
 }
 
 TextureSource TexturesTakenFromMap(std::map<std::string, art::Image>& images) {
@@ -116,6 +116,24 @@ const TextureRegion* SdlTextureCache::Get(const std::string& key) {
     it = regions_.emplace(key, region).first;
   }
   return it->second ? &*it->second : nullptr;
+}
+
+void SdlTextureCache::LetGoOfUnneeded() {
+  if (!source_.letGo) return;
+  for (const std::string& key : source_.letGo()) Release(key);
+}
+
+void SdlTextureCache::Release(const std::string& key) {
+  missing_.erase(key);
+  auto it = regions_.find(key);
+  if (it == regions_.end()) return;
+  SDL_Texture* texture = it->second ? it->second->texture : nullptr;
+  regions_.erase(it);
+  // A page goes with the last picture on it; a texture of its own goes with its picture.
+  if (!texture || atlas_.Release(texture)) return;
+  if (const void* picture = SDL_GetTextureUserData(texture))
+    std::erase_if(pictures_, [picture](const auto& p) { return p.get() == picture; });
+  std::erase_if(own_, [texture](const TexturePtr& t) { return t.get() == texture; });
 }
 
 const TextureRegion* SdlTextureCache::Dot() {

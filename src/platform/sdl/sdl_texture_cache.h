@@ -1,6 +1,7 @@
 // The renderer's copies of the procedural art: each image is uploaded once, the first time a
 // sprite names its texture (on any frame: art made after the game began draws as well), and kept
-// until the cache goes. The source is told of each upload, so it may let the pixels go.
+// until the cache goes or the source lets it go. The source is told of each upload, so it may
+// let the pixels go.
 //
 // On an accelerated renderer only the part of an image that is not clear is kept (no time goes
 // on blending clear pixels), packed into a shared atlas page, so that the sprites of a frame come
@@ -34,6 +35,10 @@ struct TextureSource {
   // Told once the image of that key is in a texture and its pixels are no longer needed; none:
   // the source keeps them.
   std::function<void(const std::string& key)> uploaded;
+  // Asked before each frame: the keys whose pictures are not expected on screen again (the art
+  // of an age left behind); their textures go, and should one be drawn after all, its image is
+  // found again. None: every texture stays.
+  std::function<std::vector<std::string>()> letGo;
 };
 
 // A source reading a map of images that outlives it, the images left in place: for renderers
@@ -57,6 +62,9 @@ class SdlTextureCache {
   const TextureRegion* Get(const std::string& key);
   // A soft white disc, for particles that have no picture of their own.
   const TextureRegion* Dot();
+  // Lets go of the textures the source no longer needs (TextureSource::letGo): between frames,
+  // as it frees the textures of regions handed out before.
+  void LetGoOfUnneeded();
 
   // Clear pixels kept around the opaque part of an image.
   static constexpr int kRim = 2;
@@ -71,6 +79,7 @@ class SdlTextureCache {
 
  private:
   std::optional<TextureRegion> Upload(const art::Image& image);
+  void Release(const std::string& key);
 
   SDL_Renderer* renderer_;
   bool packed_ = true;  // trimmed and packed into pages
