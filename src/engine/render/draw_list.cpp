@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
@@ -69,37 +70,47 @@ class LayerIndex {
   int index_ = 0;
 };
 
-// Builds the items of one object, looking its sorting groups up only if it draws anything.
-class ObjectItems {
+// Builds the items of the scene's drawables, looking an object's sorting groups up only if it
+// draws anything, and once for drawables of one object listed in a row.
+class ItemBuilder {
  public:
-  ObjectItems(const GameObject& o, LayerIndex& layers, DrawList& out)
-      : object_(o), layers_(layers), out_(out) {}
+  ItemBuilder(const SortingLayers& layers, DrawList& out, std::vector<const Component*>& sources)
+      : layers_(layers), out_(out), sources_(sources) {}
 
-  // The drawables are final classes, so their exact type tells them apart, far cheaper than a
-  // cast for each of the scene's many components.
+  // The drawables are final classes, so their exact type tells them apart, cheaper than a cast.
   void Add(const Component& c) {
+    if (!c.objectActive()) return;
+    const GameObject& o = c.gameObject();
+    if (&o != object_) {
+      object_ = &o;
+      groupsLooked_ = false;
+    }
     const std::type_info& type = typeid(c);
-    if (type == typeid(SpriteRenderer)) return AddSprite(static_cast<const SpriteRenderer&>(c));
-    if (type == typeid(TextMesh)) return AddText(static_cast<const TextMesh&>(c));
-    if (type == typeid(ParticleSystem)) return AddParticles(static_cast<const ParticleSystem&>(c));
+    if (type == typeid(SpriteRenderer))
+      AddSprite(static_cast<const SpriteRenderer&>(c));
+    else if (type == typeid(TextMesh))
+      AddText(static_cast<const TextMesh&>(c));
+    else if (type == typeid(ParticleSystem))
+      AddParticles(static_cast<const ParticleSystem&>(c));
+    sources_.resize(out_.size(), &c);
   }
 
  private:
   SortKey Key(const std::string& layer, int order) {
     if (!groupsLooked_) {
-      groups_ = GroupLevels(object_, layers_.layers());
+      groups_ = GroupLevels(*object_, layers_.layers());
       groupsLooked_ = true;
     }
     SortKey key = groups_;
-    key.Push({layers_(layer), order, object_.serial()});
+    key.Push({layers_(layer), order, object_->serial()});
     return key;
   }
 
   void AddSprite(const SpriteRenderer& sr) {
-    if (!sr.isVisible() || !sr.sprite || !(sr.color.a > 0)) return;
-    DrawItem item;
+    if (!sr.enabled() || !sr.sprite || !(sr.color.a > 0)) return;
+    DrawItem& item = out_.emplace_back();
     item.kind = DrawItem::Kind::kSprite;
-    item.world = object_.transform().localToWorld();
+    item.world = object_->transform().localToWorld();
     if (sr.flipX || sr.flipY)
       item.world = item.world * Mat4::TRS({}, Quat::Identity(),
                                           {sr.flipX ? -1.0f : 1.0f, sr.flipY ? -1.0f : 1.0f, 1});
@@ -109,19 +120,17 @@ class ObjectItems {
     item.mirrored = Mirrors(item.world);
     item.isStatic = sr.isStatic;
     item.key = Key(sr.sortingLayerName, sr.sortingOrder);
-    out_.push_back(std::move(item));
   }
 
   void AddText(const TextMesh& tm) {
-    if (!tm.isVisible() || tm.text.empty() || !(tm.color.a > 0)) return;
-    DrawItem item;
+    if (!tm.enabled() || tm.text.empty() || !(tm.color.a > 0)) return;
+    DrawItem& item = out_.emplace_back();
     item.kind = DrawItem::Kind::kText;
-    item.world = object_.transform().localToWorld();
+    item.world = object_->transform().localToWorld();
     item.color = tm.color;
     item.text = &tm;
     item.mirrored = Mirrors(item.world);
     item.key = Key(tm.sortingLayerName, tm.sortingOrder);
-    out_.push_back(std::move(item));
   }
 
   void AddParticles(const ParticleSystem& ps) {
@@ -129,40 +138,48 @@ class ObjectItems {
     SortKey key = Key(ps.sortingLayerName, ps.sortingOrder);
     for (const Particle& p : ps.particles()) {
       if (!(p.color.a > 0) || !(p.size > 0)) continue;
-      DrawItem item;
+      DrawItem& item = out_.emplace_back();
       item.kind = DrawItem::Kind::kParticle;
       item.world = Mat4::TRS(p.position, Quat::Identity(), {p.size, p.size, 1});
       item.local = {-0.5f, -0.5f, 1, 1};
       item.color = p.color;
       item.sprite = ps.sprite.get();
       item.key = key;
-      out_.push_back(std::move(item));
     }
   }
 
-  const GameObject& object_;
-  LayerIndex& layers_;
+  LayerIndex layers_;
   DrawList& out_;
+  std::vector<const Component*>& sources_;  // the drawable of each item
+  const GameObject* object_ = nullptr;
   SortKey groups_;
   bool groupsLooked_ = false;
 };
+
+// Where the component stands among its object's components.
+size_t PlaceOnObject(const Component& c) {
+  const auto& all = c.gameObject().components();
+  return size_t(std::find_if(all.begin(), all.end(), [&c](auto& p) { return p.get() == &c; }) -
+                all.begin());
+}
 
 }  // namespace
 
 DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   DrawList found;
-  LayerIndex layerIndex(layers);
-  for (auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
-    ObjectItems items(*o, layerIndex, found);
-    for (auto& c : o->components()) items.Add(*c);
-  }
-  // Stable, so the particles of one emitter and the drawables of one object keep their order.
-  // The items are large: their places are sorted, then they are moved once.
+  std::vector<const Component*> sources;
+  ItemBuilder builder(layers, found, sources);
+  for (const Component* c : scene.drawables()) builder.Add(*c);
+  // Keys differ between objects (the serial), so the order the drawables are listed in cannot
+  // change the result: items of one object that tie keep their components' order, and the
+  // particles of one emitter theirs (the sort is stable). The items are large: their places are
+  // sorted, then they are moved once.
   std::vector<uint32_t> order(found.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&found](uint32_t a, uint32_t b) { return found[a].key < found[b].key; });
+  std::stable_sort(order.begin(), order.end(), [&found, &sources](uint32_t a, uint32_t b) {
+    if (auto c = found[a].key <=> found[b].key; c != 0) return c < 0;
+    return sources[a] != sources[b] && PlaceOnObject(*sources[a]) < PlaceOnObject(*sources[b]);
+  });
   DrawList out;
   out.reserve(found.size());
   for (uint32_t i : order) out.push_back(std::move(found[i]));
