@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene.h"
+#include "engine/type_memo.h"
 
 namespace gh {
 namespace {
@@ -20,25 +21,26 @@ bool Mirrors(const Mat4& m) {
   return m.m[0] * m.m[5] - m.m[1] * m.m[4] < 0;
 }
 
-// The object's first sorting group, if any. The class is final, so its exact type finds it:
-// this runs for every ancestor of every drawing object each frame, far too often for a cast
-// through each component.
+// The object's first sorting group, if any. This runs for every ancestor of every drawing
+// object each frame, far too often for a cast through each component. The class is final, so
+// its exact type finds it.
 static_assert(std::is_final_v<SortingGroup>);
-const SortingGroup* GroupOf(const GameObject& o) {
+const SortingGroup* GroupOf(const GameObject& o, TypeMemo<bool>& isGroup) {
   for (const auto& c : o.components())
-    if (typeid(*c) == typeid(SortingGroup)) return static_cast<const SortingGroup*>(c.get());
+    if (isGroup.Get(*c, [](const Component& x) { return typeid(x) == typeid(SortingGroup); }))
+      return static_cast<const SortingGroup*>(c.get());
   return nullptr;
 }
 
 // The levels of the enabled sorting groups on the object and above it, outermost first,
 // leaving room for the drawable's own.
-SortKey GroupLevels(const GameObject& o, const SortingLayers& layers) {
+SortKey GroupLevels(const GameObject& o, const SortingLayers& layers, TypeMemo<bool>& isGroup) {
   // Found innermost first; only the outermost ones fit in a key.
   std::array<SortLevel, SortKey::kMaxLevels - 1> outer;
   size_t found = 0;
   for (const Transform* t = &o.transform(); t; t = t->parent()) {
     const GameObject& g = t->gameObject();
-    const SortingGroup* group = GroupOf(g);
+    const SortingGroup* group = GroupOf(g, isGroup);
     if (!group || !group->enabled()) continue;
     if (found == outer.size()) std::shift_left(outer.begin(), outer.end(), 1);
     outer[std::min(found, outer.size() - 1)] = {layers.SortIndex(group->sortingLayerName),
@@ -77,7 +79,6 @@ class ItemBuilder {
   ItemBuilder(const SortingLayers& layers, DrawList& out, std::vector<const Component*>& sources)
       : layers_(layers), out_(out), sources_(sources) {}
 
-  // The drawables are final classes, so their exact type tells them apart, cheaper than a cast.
   void Add(const Component& c) {
     if (!c.objectActive()) return;
     const GameObject& o = c.gameObject();
@@ -85,20 +86,38 @@ class ItemBuilder {
       object_ = &o;
       groupsLooked_ = false;
     }
-    const std::type_info& type = typeid(c);
-    if (type == typeid(SpriteRenderer))
-      AddSprite(static_cast<const SpriteRenderer&>(c));
-    else if (type == typeid(TextMesh))
-      AddText(static_cast<const TextMesh&>(c));
-    else if (type == typeid(ParticleSystem))
-      AddParticles(static_cast<const ParticleSystem&>(c));
+    switch (kinds_.Get(c, KindOf)) {
+      case Kind::kSprite:
+        AddSprite(static_cast<const SpriteRenderer&>(c));
+        break;
+      case Kind::kText:
+        AddText(static_cast<const TextMesh&>(c));
+        break;
+      case Kind::kParticles:
+        AddParticles(static_cast<const ParticleSystem&>(c));
+        break;
+      case Kind::kNone:
+        break;
+    }
     sources_.resize(out_.size(), &c);
   }
 
  private:
+  enum class Kind : uint8_t { kNone, kSprite, kText, kParticles };
+  // The drawables are final classes, so their exact type tells them apart.
+  static_assert(std::is_final_v<SpriteRenderer> && std::is_final_v<TextMesh> &&
+                std::is_final_v<ParticleSystem>);
+  static Kind KindOf(const Component& c) {
+    const std::type_info& type = typeid(c);
+    if (type == typeid(SpriteRenderer)) return Kind::kSprite;
+    if (type == typeid(TextMesh)) return Kind::kText;
+    if (type == typeid(ParticleSystem)) return Kind::kParticles;
+    return Kind::kNone;
+  }
+
   SortKey Key(const std::string& layer, int order) {
     if (!groupsLooked_) {
-      groups_ = GroupLevels(*object_, layers_.layers());
+      groups_ = GroupLevels(*object_, layers_.layers(), isGroup_);
       groupsLooked_ = true;
     }
     SortKey key = groups_;
@@ -151,6 +170,8 @@ class ItemBuilder {
   LayerIndex layers_;
   DrawList& out_;
   std::vector<const Component*>& sources_;  // the drawable of each item
+  TypeMemo<Kind> kinds_;
+  TypeMemo<bool> isGroup_;
   const GameObject* object_ = nullptr;
   SortKey groups_;
   bool groupsLooked_ = false;
