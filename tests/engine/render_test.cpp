@@ -1,6 +1,7 @@
 // World drawing: the draw list's order and matrices, the camera, the animator, particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,44 @@ TEST(DrawList, OrderFollowsKeysAndComponentsHoweverTheDrawablesCameAndWent) {
             (std::vector<std::string>{"d1", "b1", "b-text", "c1", "e1", "*", "*", "*", "*"}));
   for (size_t i = 0; i < ps.particles().size(); ++i)
     EXPECT_EQ(list[5 + i].world.Translation(), ps.particles()[i].position);
+}
+
+// Only the outermost groups fit in a key; a switched-off group counts for nothing; a group on
+// the drawing object itself is its innermost.
+TEST(DrawList, KeysHoldTheOutermostEnabledGroupsAboveADrawable) {
+  Scene s;
+  Transform* parent = nullptr;
+  for (int order = 1; order <= 5; ++order) {  // five nested groups, outermost 1
+    GameObject& g = s.CreateObject("group" + std::to_string(order), parent);
+    g.AddComponent<SortingGroup>().sortingOrder = order;
+    parent = &g.transform();
+  }
+  AddNamedSprite(s.CreateObject("deep", parent), "deep", "Default");
+  // Under the second group: a switched-off group, then an object with a group of its own.
+  GameObject* second = s.Find("group2");
+  ASSERT_NE(second, nullptr);
+  GameObject& off = s.CreateObject("off", &second->transform());
+  off.AddComponent<SortingGroup>().SetEnabled(false);
+  GameObject& own = s.CreateObject("own", &off.transform());
+  own.AddComponent<SortingGroup>().sortingOrder = 9;
+  AddNamedSprite(own, "own", "Default").sortingOrder = 7;
+
+  struct Want {
+    std::string shown;
+    std::vector<int> orders;  // each level's order, outermost first
+  };
+  const Want wants[] = {{"deep", {1, 2, 3, 0}}, {"own", {1, 2, 9, 7}}};
+  DrawList list = CollectSprites(s);
+  ASSERT_EQ(list.size(), 2u);
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.shown);
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&w](const DrawItem& i) { return i.sprite->name == w.shown; });
+    ASSERT_NE(it, list.end());
+    std::vector<int> orders;
+    for (int i = 0; i < it->key.depth; ++i) orders.push_back(it->key.levels[size_t(i)].order);
+    EXPECT_EQ(orders, w.orders);
+  }
 }
 
 // A point of the sprite's local quad as it lands in the world.

@@ -32,25 +32,39 @@ const SortingGroup* GroupOf(const GameObject& o, TypeMemo<bool>& isGroup) {
   return nullptr;
 }
 
-// The levels of the enabled sorting groups on the object and above it, outermost first,
-// leaving room for the drawable's own.
-SortKey GroupLevels(const GameObject& o, const SortingLayers& layers, TypeMemo<bool>& isGroup) {
-  // Found innermost first; only the outermost ones fit in a key.
-  std::array<SortLevel, SortKey::kMaxLevels - 1> outer;
-  size_t found = 0;
-  for (const Transform* t = &o.transform(); t; t = t->parent()) {
-    const GameObject& g = t->gameObject();
-    const SortingGroup* group = GroupOf(g, isGroup);
-    if (!group || !group->enabled()) continue;
-    if (found == outer.size()) std::shift_left(outer.begin(), outer.end(), 1);
-    outer[std::min(found, outer.size() - 1)] = {layers.SortIndex(group->sortingLayerName),
-                                                group->sortingOrder, g.serial()};
-    found = std::min(found + 1, outer.size());
+// The levels of the enabled sorting groups on an object and above it, outermost first, leaving
+// room for the drawable's own. Drawables come mostly in the order their objects went live, a
+// parent's before its children's, so the answers for the last few objects are kept: a part's
+// parent or sibling has usually just been asked about.
+class GroupLevels {
+ public:
+  GroupLevels(const SortingLayers& layers, TypeMemo<bool>& isGroup)
+      : layers_(layers), isGroup_(isGroup) {}
+
+  const SortKey& Of(const GameObject& o) {
+    for (const Entry& e : recent_)
+      if (e.object == &o) return e.levels;
+    const Transform* parent = o.transform().parent();
+    // Only the outermost groups fit in a key: the parent's levels, then this object's own.
+    SortKey levels = parent ? Of(parent->gameObject()) : SortKey{};
+    const SortingGroup* group = GroupOf(o, isGroup_);
+    if (group && group->enabled() && levels.depth < SortKey::kMaxLevels - 1)
+      levels.Push({layers_.SortIndex(group->sortingLayerName), group->sortingOrder, o.serial()});
+    Entry& kept = recent_[next_++ % recent_.size()];
+    kept = {&o, levels};
+    return kept.levels;
   }
-  SortKey key;
-  for (size_t i = found; i-- > 0;) key.Push(outer[i]);
-  return key;
-}
+
+ private:
+  struct Entry {
+    const GameObject* object = nullptr;
+    SortKey levels;
+  };
+  const SortingLayers& layers_;
+  TypeMemo<bool>& isGroup_;
+  std::array<Entry, 8> recent_{};
+  size_t next_ = 0;
+};
 
 // A layer's index by name; most drawables in a row share their layer, so the last answer is
 // kept.
@@ -117,7 +131,7 @@ class ItemBuilder {
 
   SortKey Key(const std::string& layer, int order) {
     if (!groupsLooked_) {
-      groups_ = GroupLevels(*object_, layers_.layers(), isGroup_);
+      groups_ = groupLevels_.Of(*object_);
       groupsLooked_ = true;
     }
     SortKey key = groups_;
@@ -172,6 +186,7 @@ class ItemBuilder {
   std::vector<const Component*>& sources_;  // the drawable of each item
   TypeMemo<Kind> kinds_;
   TypeMemo<bool> isGroup_;
+  GroupLevels groupLevels_{layers_.layers(), isGroup_};
   const GameObject* object_ = nullptr;
   SortKey groups_;
   bool groupsLooked_ = false;
@@ -188,7 +203,9 @@ size_t PlaceOnObject(const Component& c) {
 
 DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   DrawList found;
+  found.reserve(scene.drawables().size());
   std::vector<const Component*> sources;
+  sources.reserve(scene.drawables().size());
   ItemBuilder builder(layers, found, sources);
   for (const Component* c : scene.drawables()) builder.Add(*c);
   // Keys differ between objects (the serial), so the order the drawables are listed in cannot
