@@ -2,6 +2,7 @@
 // callbacks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace gh {
@@ -23,6 +24,8 @@ class Component {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Scene& scene() const;
+  // The owner's active-in-hierarchy, read without going to the owner.
+  bool objectActive() const { return objectActive_; }
 
   // Engine hooks, in the order the scene calls them. Facilities (colliders, sources) use them
   // to register with their systems; behaviours turn them into the script callbacks below.
@@ -36,15 +39,22 @@ class Component {
   // where a dynamic_cast would cost more than the callbacks.
   virtual Behaviour* AsBehaviour() { return nullptr; }
 
+ protected:
+  // Said once by what draws into the world (renderers, emitters) when it is made: the scene
+  // lists such components while they are attached, so the draw list walks only those.
+  void MarkDrawable() { drawable_ = true; }
+
  private:
   friend class GameObject;
   friend class Scene;
   friend class Behaviour;
   GameObject* owner_ = nullptr;
   bool attached_ = false;
+  bool drawable_ = false;
   // The owner's active-in-hierarchy, kept by the owner, so that the many per-frame checks read
   // only the component itself.
   bool objectActive_ = true;
+  uint32_t drawSlot_ = 0;  // its place in the scene's drawables, while listed
 };
 
 // A scripted component. The scene calls these on the main thread:

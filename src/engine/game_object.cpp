@@ -48,10 +48,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->objectActive_ = activeInHierarchy_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
-  if (!live_) return;
-  raw->attached_ = true;
-  raw->OnAttach();
-  if (activeInHierarchy_) raw->OnActivation(true);
+  if (live_) AttachNow(*raw);
+}
+
+void GameObject::AttachNow(Component& c) {
+  c.attached_ = true;
+  if (c.drawable_) scene_->ListDrawable(c);
+  c.OnAttach();
+  if (activeInHierarchy_) c.OnActivation(true);
 }
 
 void GameObject::GoLive() {
@@ -59,10 +63,7 @@ void GameObject::GoLive() {
   live_ = true;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (c->attached_) continue;
-    c->attached_ = true;
-    c->OnAttach();
-    if (activeInHierarchy_) c->OnActivation(true);
+    if (!c->attached_) AttachNow(*c);
   }
   for (size_t i = 0; i < transform_.children().size(); ++i)
     transform_.children()[i]->gameObject().GoLive();

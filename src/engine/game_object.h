@@ -111,6 +111,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Scene;
   friend class Transform;
   void Attach(std::unique_ptr<Component> c);
+  // The component's attach hooks, now that the object is live.
+  void AttachNow(Component& c);
   // Brings the object (and its descendants) live: attach hooks and activation callbacks.
   void GoLive();
   // Recomputes active-in-hierarchy for this subtree and tells the components what changed.

@@ -22,7 +22,7 @@ Scene::~Scene() {
   for (auto& o : objects_)
     if (o->live_)
       for (auto& c : o->components_)
-        if (c->attached_) c->OnDetach();
+        if (c->attached_) Detach(*c);
   tweens_.Clear();
   for (auto& o : objects_) o->transform_.children_.clear();
   objects_.clear();
@@ -192,6 +192,22 @@ void Scene::ProcessDestroys() {
   doomed.clear();
 }
 
+void Scene::ListDrawable(Component& c) {
+  c.drawSlot_ = uint32_t(drawables_.size());
+  drawables_.push_back(&c);
+}
+
+void Scene::Detach(Component& c) {
+  if (c.drawable_) {
+    // The list's order means nothing, so the last one fills the gap.
+    Component* last = drawables_.back();
+    drawables_[c.drawSlot_] = last;
+    last->drawSlot_ = c.drawSlot_;
+    drawables_.pop_back();
+  }
+  c.OnDetach();
+}
+
 void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>>& doomed) {
   // Already released with an ancestor in this batch.
   if (root.index_ >= objects_.size() || objects_[root.index_].get() != &root) return;
@@ -202,7 +218,7 @@ void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>
     o->destroyRequested_ = true;
     if (o->live_)
       for (size_t i = 0; i < o->components_.size(); ++i)
-        if (o->components_[i]->attached_) o->components_[i]->OnDetach();
+        if (o->components_[i]->attached_) Detach(*o->components_[i]);
   }
   root.transform_.DetachFromParent();
   for (GameObject* o : subtree) {

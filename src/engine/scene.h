@@ -89,6 +89,11 @@ class Scene {
   std::vector<Canvas*>& canvases() { return canvases_; }
   const std::vector<Canvas*>& canvases() const { return canvases_; }
 
+  // What draws into the world (renderers, emitters) on live objects, in no particular order:
+  // drawables are listed as they attach and unlisted as their object is destroyed, so the draw
+  // list need not look through every object and component.
+  const std::vector<Component*>& drawables() const { return drawables_; }
+
   // Called by an input stage (the interface's event system) at the start of every frame.
   void SetInputStage(std::function<void()> stage) { inputStage_ = std::move(stage); }
 
@@ -101,6 +106,9 @@ class Scene {
   void RunPendingStarts();
   void RunFixedSteps();
   void ProcessDestroys();
+  void ListDrawable(Component& c);
+  // The component's detach hook, its object being destroyed.
+  void Detach(Component& c);
   void DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>>& doomed);
   bool building() const { return buildDepth_ > 0; }
 
@@ -116,6 +124,7 @@ class Scene {
   std::function<void()> inputStage_;
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
+  std::vector<Component*> drawables_;
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   // A behaviour and what the frame calls on it, so that the walks skip the ones with nothing to

@@ -1,6 +1,7 @@
 // World drawing: the draw list's order and matrices, the camera, the animator, particles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,112 @@ TEST(DrawList, LeavesOutWhatDoesNotShow) {
   EXPECT_EQ(list[1].kind, DrawItem::Kind::kText);
   EXPECT_EQ(list[1].text, &text);
   EXPECT_EQ(list[1].key.outer().layer, 3);
+}
+
+// Each item by what it shows: a sprite's name, a text's text, "*" for a particle.
+std::vector<std::string> Shown(const DrawList& list) {
+  std::vector<std::string> out;
+  for (const DrawItem& i : list)
+    out.push_back(i.text                                ? i.text->text
+                  : i.kind == DrawItem::Kind::kParticle ? "*"
+                                                        : i.sprite->name);
+  return out;
+}
+
+SpriteRenderer& AddNamedSprite(GameObject& o, const std::string& name, const std::string& layer) {
+  auto& sr = o.AddComponent<SpriteRenderer>(
+      std::make_shared<Sprite>(Sprite::Whole(name, "sq", {100, 50}, 100, {0.5f, 0})));
+  sr.sortingLayerName = layer;
+  return sr;
+}
+
+// The scene lists its drawables in whatever order removals leave; the list must come out as a
+// walk over every object's components in order would give it.
+TEST(DrawList, OrderFollowsKeysAndComponentsHoweverTheDrawablesCameAndWent) {
+  Scene s;
+  GameObject& a = s.CreateObject("a");
+  GameObject& b = s.CreateObject("b");
+  GameObject& c = s.CreateObject("c");
+  AddNamedSprite(a, "a1", "Default");
+  AddNamedSprite(b, "b1", "Default");
+  AddNamedSprite(c, "c1", "Battle");
+  // Added to objects that already draw, with keys that tie with their first sprites.
+  AddNamedSprite(a, "a2", "Default");
+  auto& label = b.AddComponent<TextMesh>();
+  label.text = "b-text";
+  EXPECT_EQ(Shown(CollectSprites(s)), (std::vector<std::string>{"a1", "a2", "b1", "b-text", "c1"}));
+  EXPECT_EQ(s.drawables().size(), 5u);
+
+  // Destroyed objects draw until the frame ends; their going shuffles the scene's list.
+  s.Destroy(a);
+  EXPECT_EQ(Shown(CollectSprites(s)), (std::vector<std::string>{"a1", "a2", "b1", "b-text", "c1"}));
+  s.Frame(0.01f);
+  EXPECT_EQ(s.drawables().size(), 3u);
+  EXPECT_EQ(Shown(CollectSprites(s)), (std::vector<std::string>{"b1", "b-text", "c1"}));
+
+  // Switched off and on again; moved under a sorting group on a later layer; a new object
+  // sorts after the older ones of its key.
+  c.SetActive(false);
+  GameObject& d = s.CreateObject("d");
+  AddNamedSprite(d, "d1", "Default");
+  EXPECT_EQ(Shown(CollectSprites(s)), (std::vector<std::string>{"b1", "b-text", "d1"}));
+  Transform& group = AddGroup(s, "group", "Background", 0);
+  c.SetActive(true);
+  b.transform().SetParent(&group);
+  EXPECT_EQ(Shown(CollectSprites(s)), (std::vector<std::string>{"d1", "b1", "b-text", "c1"}));
+
+  // An emitter after a sprite on one object, same key: the sprite first, then every particle
+  // in the emitter's own order.
+  GameObject& e = s.CreateObject("e");
+  e.transform().SetPosition({5, 0, 0});
+  AddNamedSprite(e, "e1", "Effects");
+  auto& ps = e.AddComponent<ParticleSystem>();
+  ps.burstCount = 4;
+  ps.sortingLayerName = "Effects";
+  s.Frame(0.01f);
+  DrawList list = CollectSprites(s);
+  ASSERT_EQ(Shown(list),
+            (std::vector<std::string>{"d1", "b1", "b-text", "c1", "e1", "*", "*", "*", "*"}));
+  for (size_t i = 0; i < ps.particles().size(); ++i)
+    EXPECT_EQ(list[5 + i].world.Translation(), ps.particles()[i].position);
+}
+
+// Only the outermost groups fit in a key; a switched-off group counts for nothing; a group on
+// the drawing object itself is its innermost.
+TEST(DrawList, KeysHoldTheOutermostEnabledGroupsAboveADrawable) {
+  Scene s;
+  Transform* parent = nullptr;
+  for (int order = 1; order <= 5; ++order) {  // five nested groups, outermost 1
+    GameObject& g = s.CreateObject("group" + std::to_string(order), parent);
+    g.AddComponent<SortingGroup>().sortingOrder = order;
+    parent = &g.transform();
+  }
+  AddNamedSprite(s.CreateObject("deep", parent), "deep", "Default");
+  // Under the second group: a switched-off group, then an object with a group of its own.
+  GameObject* second = s.Find("group2");
+  ASSERT_NE(second, nullptr);
+  GameObject& off = s.CreateObject("off", &second->transform());
+  off.AddComponent<SortingGroup>().SetEnabled(false);
+  GameObject& own = s.CreateObject("own", &off.transform());
+  own.AddComponent<SortingGroup>().sortingOrder = 9;
+  AddNamedSprite(own, "own", "Default").sortingOrder = 7;
+
+  struct Want {
+    std::string shown;
+    std::vector<int> orders;  // each level's order, outermost first
+  };
+  const Want wants[] = {{"deep", {1, 2, 3, 0}}, {"own", {1, 2, 9, 7}}};
+  DrawList list = CollectSprites(s);
+  ASSERT_EQ(list.size(), 2u);
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.shown);
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&w](const DrawItem& i) { return i.sprite->name == w.shown; });
+    ASSERT_NE(it, list.end());
+    std::vector<int> orders;
+    for (int i = 0; i < it->key.depth; ++i) orders.push_back(it->key.levels[size_t(i)].order);
+    EXPECT_EQ(orders, w.orders);
+  }
 }
 
 // A point of the sprite's local quad as it lands in the world.

@@ -4,10 +4,13 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/type_memo.h"
 
 namespace gh {
 namespace {
@@ -387,6 +390,41 @@ TEST(Scene, ComponentLookupGivesTheFirstOfItsTypeAsComponentsAreAdded) {
   GameObject& built = scene.Instantiate(prefab);
   EXPECT_NE(built.GetComponent<Ctl>(), nullptr);
   EXPECT_EQ(built.GetComponent<Unit>(), nullptr);
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+template <int N>
+struct NumberedPart final : Component {};
+
+// More kinds than the memo keeps: past its room each question is asked again, never answered
+// with another type's answer.
+template <int... N>
+void AskEachKindTwice(std::integer_sequence<int, N...>) {
+  Scene s;
+  GameObject& o = s.CreateObject("parts");
+  std::vector<Component*> parts{&o.AddComponent<NumberedPart<N>>()...};
+  std::vector<int> asked(parts.size(), 0);
+  TypeMemo<int> memo;
+  auto ask = [&](const Component& c) {
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (typeid(c) == typeid(*parts[i])) return ++asked[i], int(i);
+    return -1;
+  };
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(memo.Get(*parts[i], ask), int(i));
+  int kept = 0;
+  for (int n : asked) kept += n == 1;
+  EXPECT_GE(kept, 64) << "the first kinds are asked once";
+  for (int n : asked) EXPECT_LE(n, 2);
+}
+
+TEST(TypeMemo, GivesEachTypeItsOwnAnswerAskingOnceWhileThereIsRoom) {
+  AskEachKindTwice(std::make_integer_sequence<int, 200>{});
 }
 
 }  // namespace

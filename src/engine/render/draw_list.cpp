@@ -5,12 +5,14 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene.h"
+#include "engine/type_memo.h"
 
 namespace gh {
 namespace {
@@ -19,35 +21,50 @@ bool Mirrors(const Mat4& m) {
   return m.m[0] * m.m[5] - m.m[1] * m.m[4] < 0;
 }
 
-// The object's first sorting group, if any. The class is final, so its exact type finds it:
-// this runs for every ancestor of every drawing object each frame, far too often for a cast
-// through each component.
+// The object's first sorting group, if any. This runs for every ancestor of every drawing
+// object each frame, far too often for a cast through each component. The class is final, so
+// its exact type finds it.
 static_assert(std::is_final_v<SortingGroup>);
-const SortingGroup* GroupOf(const GameObject& o) {
+const SortingGroup* GroupOf(const GameObject& o, TypeMemo<bool>& isGroup) {
   for (const auto& c : o.components())
-    if (typeid(*c) == typeid(SortingGroup)) return static_cast<const SortingGroup*>(c.get());
+    if (isGroup.Get(*c, [](const Component& x) { return typeid(x) == typeid(SortingGroup); }))
+      return static_cast<const SortingGroup*>(c.get());
   return nullptr;
 }
 
-// The levels of the enabled sorting groups on the object and above it, outermost first,
-// leaving room for the drawable's own.
-SortKey GroupLevels(const GameObject& o, const SortingLayers& layers) {
-  // Found innermost first; only the outermost ones fit in a key.
-  std::array<SortLevel, SortKey::kMaxLevels - 1> outer;
-  size_t found = 0;
-  for (const Transform* t = &o.transform(); t; t = t->parent()) {
-    const GameObject& g = t->gameObject();
-    const SortingGroup* group = GroupOf(g);
-    if (!group || !group->enabled()) continue;
-    if (found == outer.size()) std::shift_left(outer.begin(), outer.end(), 1);
-    outer[std::min(found, outer.size() - 1)] = {layers.SortIndex(group->sortingLayerName),
-                                                group->sortingOrder, g.serial()};
-    found = std::min(found + 1, outer.size());
+// The levels of the enabled sorting groups on an object and above it, outermost first, leaving
+// room for the drawable's own. Drawables come mostly in the order their objects went live, a
+// parent's before its children's, so the answers for the last few objects are kept: a part's
+// parent or sibling has usually just been asked about.
+class GroupLevels {
+ public:
+  GroupLevels(const SortingLayers& layers, TypeMemo<bool>& isGroup)
+      : layers_(layers), isGroup_(isGroup) {}
+
+  const SortKey& Of(const GameObject& o) {
+    for (const Entry& e : recent_)
+      if (e.object == &o) return e.levels;
+    const Transform* parent = o.transform().parent();
+    // Only the outermost groups fit in a key: the parent's levels, then this object's own.
+    SortKey levels = parent ? Of(parent->gameObject()) : SortKey{};
+    const SortingGroup* group = GroupOf(o, isGroup_);
+    if (group && group->enabled() && levels.depth < SortKey::kMaxLevels - 1)
+      levels.Push({layers_.SortIndex(group->sortingLayerName), group->sortingOrder, o.serial()});
+    Entry& kept = recent_[next_++ % recent_.size()];
+    kept = {&o, levels};
+    return kept.levels;
   }
-  SortKey key;
-  for (size_t i = found; i-- > 0;) key.Push(outer[i]);
-  return key;
-}
+
+ private:
+  struct Entry {
+    const GameObject* object = nullptr;
+    SortKey levels;
+  };
+  const SortingLayers& layers_;
+  TypeMemo<bool>& isGroup_;
+  std::array<Entry, 8> recent_{};
+  size_t next_ = 0;
+};
 
 // A layer's index by name; most drawables in a row share their layer, so the last answer is
 // kept.
@@ -69,37 +86,64 @@ class LayerIndex {
   int index_ = 0;
 };
 
-// Builds the items of one object, looking its sorting groups up only if it draws anything.
-class ObjectItems {
+// Builds the items of the scene's drawables, looking an object's sorting groups up only if it
+// draws anything, and once for drawables of one object listed in a row.
+class ItemBuilder {
  public:
-  ObjectItems(const GameObject& o, LayerIndex& layers, DrawList& out)
-      : object_(o), layers_(layers), out_(out) {}
+  ItemBuilder(const SortingLayers& layers, DrawList& out, std::vector<const Component*>& sources)
+      : layers_(layers), out_(out), sources_(sources) {}
 
-  // The drawables are final classes, so their exact type tells them apart, far cheaper than a
-  // cast for each of the scene's many components.
   void Add(const Component& c) {
-    const std::type_info& type = typeid(c);
-    if (type == typeid(SpriteRenderer)) return AddSprite(static_cast<const SpriteRenderer&>(c));
-    if (type == typeid(TextMesh)) return AddText(static_cast<const TextMesh&>(c));
-    if (type == typeid(ParticleSystem)) return AddParticles(static_cast<const ParticleSystem&>(c));
+    if (!c.objectActive()) return;
+    const GameObject& o = c.gameObject();
+    if (&o != object_) {
+      object_ = &o;
+      groupsLooked_ = false;
+    }
+    switch (kinds_.Get(c, KindOf)) {
+      case Kind::kSprite:
+        AddSprite(static_cast<const SpriteRenderer&>(c));
+        break;
+      case Kind::kText:
+        AddText(static_cast<const TextMesh&>(c));
+        break;
+      case Kind::kParticles:
+        AddParticles(static_cast<const ParticleSystem&>(c));
+        break;
+      case Kind::kNone:
+        break;
+    }
+    sources_.resize(out_.size(), &c);
   }
 
  private:
+  enum class Kind : uint8_t { kNone, kSprite, kText, kParticles };
+  // The drawables are final classes, so their exact type tells them apart.
+  static_assert(std::is_final_v<SpriteRenderer> && std::is_final_v<TextMesh> &&
+                std::is_final_v<ParticleSystem>);
+  static Kind KindOf(const Component& c) {
+    const std::type_info& type = typeid(c);
+    if (type == typeid(SpriteRenderer)) return Kind::kSprite;
+    if (type == typeid(TextMesh)) return Kind::kText;
+    if (type == typeid(ParticleSystem)) return Kind::kParticles;
+    return Kind::kNone;
+  }
+
   SortKey Key(const std::string& layer, int order) {
     if (!groupsLooked_) {
-      groups_ = GroupLevels(object_, layers_.layers());
+      groups_ = groupLevels_.Of(*object_);
       groupsLooked_ = true;
     }
     SortKey key = groups_;
-    key.Push({layers_(layer), order, object_.serial()});
+    key.Push({layers_(layer), order, object_->serial()});
     return key;
   }
 
   void AddSprite(const SpriteRenderer& sr) {
-    if (!sr.isVisible() || !sr.sprite || !(sr.color.a > 0)) return;
-    DrawItem item;
+    if (!sr.enabled() || !sr.sprite || !(sr.color.a > 0)) return;
+    DrawItem& item = out_.emplace_back();
     item.kind = DrawItem::Kind::kSprite;
-    item.world = object_.transform().localToWorld();
+    item.world = object_->transform().localToWorld();
     if (sr.flipX || sr.flipY)
       item.world = item.world * Mat4::TRS({}, Quat::Identity(),
                                           {sr.flipX ? -1.0f : 1.0f, sr.flipY ? -1.0f : 1.0f, 1});
@@ -109,19 +153,17 @@ class ObjectItems {
     item.mirrored = Mirrors(item.world);
     item.isStatic = sr.isStatic;
     item.key = Key(sr.sortingLayerName, sr.sortingOrder);
-    out_.push_back(std::move(item));
   }
 
   void AddText(const TextMesh& tm) {
-    if (!tm.isVisible() || tm.text.empty() || !(tm.color.a > 0)) return;
-    DrawItem item;
+    if (!tm.enabled() || tm.text.empty() || !(tm.color.a > 0)) return;
+    DrawItem& item = out_.emplace_back();
     item.kind = DrawItem::Kind::kText;
-    item.world = object_.transform().localToWorld();
+    item.world = object_->transform().localToWorld();
     item.color = tm.color;
     item.text = &tm;
     item.mirrored = Mirrors(item.world);
     item.key = Key(tm.sortingLayerName, tm.sortingOrder);
-    out_.push_back(std::move(item));
   }
 
   void AddParticles(const ParticleSystem& ps) {
@@ -129,40 +171,53 @@ class ObjectItems {
     SortKey key = Key(ps.sortingLayerName, ps.sortingOrder);
     for (const Particle& p : ps.particles()) {
       if (!(p.color.a > 0) || !(p.size > 0)) continue;
-      DrawItem item;
+      DrawItem& item = out_.emplace_back();
       item.kind = DrawItem::Kind::kParticle;
       item.world = Mat4::TRS(p.position, Quat::Identity(), {p.size, p.size, 1});
       item.local = {-0.5f, -0.5f, 1, 1};
       item.color = p.color;
       item.sprite = ps.sprite.get();
       item.key = key;
-      out_.push_back(std::move(item));
     }
   }
 
-  const GameObject& object_;
-  LayerIndex& layers_;
+  LayerIndex layers_;
   DrawList& out_;
+  std::vector<const Component*>& sources_;  // the drawable of each item
+  TypeMemo<Kind> kinds_;
+  TypeMemo<bool> isGroup_;
+  GroupLevels groupLevels_{layers_.layers(), isGroup_};
+  const GameObject* object_ = nullptr;
   SortKey groups_;
   bool groupsLooked_ = false;
 };
+
+// Where the component stands among its object's components.
+size_t PlaceOnObject(const Component& c) {
+  const auto& all = c.gameObject().components();
+  return size_t(std::find_if(all.begin(), all.end(), [&c](auto& p) { return p.get() == &c; }) -
+                all.begin());
+}
 
 }  // namespace
 
 DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   DrawList found;
-  LayerIndex layerIndex(layers);
-  for (auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
-    ObjectItems items(*o, layerIndex, found);
-    for (auto& c : o->components()) items.Add(*c);
-  }
-  // Stable, so the particles of one emitter and the drawables of one object keep their order.
-  // The items are large: their places are sorted, then they are moved once.
+  found.reserve(scene.drawables().size());
+  std::vector<const Component*> sources;
+  sources.reserve(scene.drawables().size());
+  ItemBuilder builder(layers, found, sources);
+  for (const Component* c : scene.drawables()) builder.Add(*c);
+  // Keys differ between objects (the serial), so the order the drawables are listed in cannot
+  // change the result: items of one object that tie keep their components' order, and the
+  // particles of one emitter theirs (the sort is stable). The items are large: their places are
+  // sorted, then they are moved once.
   std::vector<uint32_t> order(found.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&found](uint32_t a, uint32_t b) { return found[a].key < found[b].key; });
+  std::stable_sort(order.begin(), order.end(), [&found, &sources](uint32_t a, uint32_t b) {
+    if (auto c = found[a].key <=> found[b].key; c != 0) return c < 0;
+    return sources[a] != sources[b] && PlaceOnObject(*sources[a]) < PlaceOnObject(*sources[b]);
+  });
   DrawList out;
   out.reserve(found.size());
   for (uint32_t i : order) out.push_back(std::move(found[i]));

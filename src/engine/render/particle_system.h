@@ -36,6 +36,8 @@ class ParticleSystem final : public Behaviour {
   };
   static constexpr int kMaxBurst = 1000;
 
+  ParticleSystem() { MarkDrawable(); }
+
   bool playOnAwake = true;  // plays each time the object becomes active
   int burstCount = 12;
   float startLifetime = 0.6f;

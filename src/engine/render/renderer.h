@@ -10,6 +10,8 @@ namespace gh {
 
 class Renderer : public Component {
  public:
+  Renderer() { MarkDrawable(); }
+
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 
