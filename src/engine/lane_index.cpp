@@ -41,9 +41,9 @@ void LaneIndex::Refresh() {
   reach_ = 0;
   for (const ColliderExtent& c : scratch_) {
     const Vec3 position = c.collider->transform().position();
-    const Entry e{position.x, c.lowX,   c.highX, c.collider->serial(), c.collider, position,
-                  c.circle,   c.centre, c.radius};
-    reach_ = std::max({reach_, e.x - c.lowX, c.highX - e.x});
+    const Entry e{c.lowX,   c.highX, c.collider->serial(), c.collider, position, c.circle,
+                  c.centre, c.radius};
+    reach_ = std::max({reach_, position.x - c.lowX, c.highX - position.x});
     const uint32_t was = slot_ >= 0 ? c.collider->laneRanks_[size_t(slot_)] : UINT32_MAX;
     if (was < row_.size() && row_[was].collider == e.collider && row_[was].serial == e.serial &&
         !kept_[was].collider)
@@ -100,12 +100,13 @@ template <class Visit>
 void LaneIndex::ScanOutwards(Vec2 centre, float radius, float* limit, Visit visit) const {
   *limit = std::min(*limit, Window(centre, radius));
   auto right = std::lower_bound(row_.begin(), row_.end(), centre.x,
-                                [](const Entry& e, float x) { return e.x < x; });
+                                [](const Entry& e, float x) { return e.position.x < x; });
   auto left = right;  // the next on the left is left[-1]
   for (;;) {
     // The gap as Vec3::Distance computes it, so that no entry past the limit can come nearer.
-    const float toRight = right != row_.end() ? std::fabs(right->x - centre.x) : INFINITY;
-    const float toLeft = left != row_.begin() ? std::fabs(left[-1].x - centre.x) : INFINITY;
+    const float toRight = right != row_.end() ? std::fabs(right->position.x - centre.x) : INFINITY;
+    const float toLeft =
+        left != row_.begin() ? std::fabs(left[-1].position.x - centre.x) : INFINITY;
     if (right == row_.end() && left == row_.begin()) return;
     const bool goRight = toRight <= toLeft;
     if ((goRight ? toRight : toLeft) > *limit) return;

@@ -41,7 +41,6 @@ class LaneIndex {
   // What a search needs of a collider, copied when the row is built, so that a search in a
   // dense crowd reads the row alone. Nothing of it changes before the row is built again.
   struct Entry {
-    float x;  // of the object
     float lowX, highX;
     uint64_t serial;
     Collider2D* collider;
@@ -51,7 +50,7 @@ class LaneIndex {
     float radius;
   };
   static bool Before(const Entry& p, const Entry& q) {
-    if (p.x != q.x) return p.x < q.x;
+    if (p.position.x != q.position.x) return p.position.x < q.position.x;
     return p.serial < q.serial;
   }
   // Sorts a row that a step has left nearly sorted; a row far from sorted is sorted outright.

@@ -2,7 +2,12 @@
 // (tweens, hit-point bars) ask for the ones a few places ahead, so that their waits overlap.
 #pragma once
 
+#include <cstddef>
+
 namespace gh {
+
+// How many places ahead a walk over one object at a time asks for its next objects.
+constexpr size_t kPrefetchAhead = 8;
 
 inline void Prefetch(const void* p) {
 #if defined(__GNUC__)

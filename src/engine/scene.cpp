@@ -7,10 +7,6 @@
 
 namespace gh {
 
-namespace {
-constexpr size_t kLookAhead = 8;
-}  // namespace
-
 Scene::Scene(uint32_t seed)
     : random_(seed),
       physics_(std::make_unique<Physics2D>(*this)),
@@ -129,8 +125,8 @@ void Scene::RunFixedSteps() {
     time_.deltaTime = step;
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       if (!behaviours_[i].fixedUpdate) continue;
-      if (i + kLookAhead < n && behaviours_[i + kLookAhead].fixedUpdate)
-        Prefetch(behaviours_[i + kLookAhead].behaviour);
+      if (i + kPrefetchAhead < n && behaviours_[i + kPrefetchAhead].fixedUpdate)
+        Prefetch(behaviours_[i + kPrefetchAhead].behaviour);
       Behaviour* b = behaviours_[i].behaviour;
       if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
@@ -149,8 +145,8 @@ void Scene::Frame(float seconds) {
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
     if (!behaviours_[i].update) continue;
     // Behaviours lie all over the heap: the ones a few places ahead are asked for early.
-    if (i + kLookAhead < n && behaviours_[i + kLookAhead].update)
-      Prefetch(behaviours_[i + kLookAhead].behaviour);
+    if (i + kPrefetchAhead < n && behaviours_[i + kPrefetchAhead].update)
+      Prefetch(behaviours_[i + kPrefetchAhead].behaviour);
     Behaviour* b = behaviours_[i].behaviour;
     if (b->started_ && b->isActiveAndEnabled()) b->Update();
   }

@@ -20,8 +20,6 @@ void Warn(const char* what) {
   Log::Error(std::string("tween: ") + what);
 }
 
-constexpr size_t kLookAhead = 8;
-
 float CheckedSeconds(float seconds, const char* what) {
   if (seconds >= 0) return seconds;
   Warn(what);
@@ -285,7 +283,7 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
-    if (i + kLookAhead < tweens_.size()) Prefetch(tweens_[i + kLookAhead].get());
+    if (i + kPrefetchAhead < tweens_.size()) Prefetch(tweens_[i + kPrefetchAhead].get());
     Tween& tween = *tweens_[i];
     if (!tween.over_) Step(tween, dt);
     if (tween.over_) {

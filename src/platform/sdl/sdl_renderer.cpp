@@ -176,7 +176,6 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
     else
       DrawWorldItem(items[i], toCanvas, batch);
   }
-  batch.Flush();
   stats_.worldPixels = batch.covered();
   DrawUi(scene, batch);
   batch.Flush();
@@ -199,7 +198,7 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
     batch.Flush();
     stats_.drawCalls += batch.calls();
-    stats_.backgroundPixels += double(canvas.w) * double(canvas.h) + batch.covered();
+    stats_.backgroundPixels = double(canvas.w) * double(canvas.h) + batch.covered();
   };
   if (still > 0) {
     BackdropKey key{background, toCanvas, box_, 0, 0, {}};

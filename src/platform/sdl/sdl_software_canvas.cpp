@@ -37,15 +37,12 @@ inline Uint32 Div255(Uint32 x) {
 
 struct TintedBlend {
   Uint32 r, g, b, a;  // the tint, 0-255
-  bool colour;        // the colour is not white
   // Inlined into the span loops: a call per pixel costs as much as the blend.
   [[gnu::always_inline]] Uint32 operator()(Uint32 s, Uint32 d) const {
     Uint32 sr = s & 0xFF, sg = (s >> 8) & 0xFF, sb = (s >> 16) & 0xFF, sa = s >> 24;
-    if (colour) {
-      sr = Div255(sr * r);
-      sg = Div255(sg * g);
-      sb = Div255(sb * b);
-    }
+    sr = Div255(sr * r);
+    sg = Div255(sg * g);
+    sb = Div255(sb * b);
     if (a != 255) sa = Div255(sa * a);
     if (sa == 0) return d;
     if (sa == 255) return sr | sg << 8 | sb << 16 | 0xFF000000u;
@@ -92,7 +89,7 @@ void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
   }
 #endif
-  const TintedBlend blend{tint.r, tint.g, tint.b, tint.a, true};
+  const TintedBlend blend{tint.r, tint.g, tint.b, tint.a};
   for (; i < n; ++i) dst[i] = blend(src[i], dst[i]);
 }
 
