@@ -58,9 +58,12 @@ T Mix(T a, T b, float way) {
 template <class T>
 class PropertyTween final : public Tween {
  public:
-  PropertyTween(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
-                float duration)
-      : Tween(target, duration), getter_(std::move(getter)), setter_(std::move(setter)), to_(to) {
+  PropertyTween(const Scene& tweener, GameObject& target, std::function<T()> getter,
+                std::function<void(T)> setter, T to, float duration)
+      : Tween(target, duration, tweener),
+        getter_(std::move(getter)),
+        setter_(std::move(setter)),
+        to_(to) {
     if (!getter_) Warn("no getter given; the value stays at its goal");
     if (!setter_) Warn("no setter given; the tween only keeps time");
   }
@@ -82,8 +85,8 @@ class PropertyTween final : public Tween {
 // Local position along straight segments, spread over the time by length.
 class PathTween final : public Tween {
  public:
-  PathTween(Transform& transform, std::vector<Vec3> points, float duration)
-      : Tween(transform.gameObject(), duration),
+  PathTween(const Scene& tweener, Transform& transform, std::vector<Vec3> points, float duration)
+      : Tween(transform.gameObject(), duration, tweener),
         transform_(&transform),
         points_(std::move(points)) {}
 
@@ -156,7 +159,19 @@ class TweenSlots {
 
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   std::vector<void*> free_;
+
+ public:
+  static constexpr size_t kLines = sizeof(Slot) / 64;
 };
+
+namespace {
+// An update reads a tween's timing, its target's serial and its setter, which lie on different
+// lines of its slot.
+void PrefetchSlot(const Tween* tween) {
+  const auto* bytes = reinterpret_cast<const std::byte*>(tween);
+  for (size_t line = 0; line < TweenSlots::kLines; ++line) Prefetch(bytes + line * 64);
+}
+}  // namespace
 
 void TweenRelease::operator()(Tween* tween) const {
   tween->~Tween();
@@ -166,23 +181,25 @@ void TweenRelease::operator()(Tween* tween) const {
 template <class T>
 Tween& Tweener::Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter,
                      T to, float duration) {
-  return Add(
-      slots_->New<PropertyTween<T>>(target, std::move(getter), std::move(setter), to, duration));
+  return Add(slots_->New<PropertyTween<T>>(*scene_, target, std::move(getter), std::move(setter),
+                                           to, duration));
 }
 
 // --- one tween ---------------------------------------------------------------------------------
 
-Tween::Tween(GameObject& target, float duration)
-    : duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")),
+// The scene's own objects are followed through Released, which spares every update a look at
+// each target's reference count (and every new tween two atomic counts).
+Tween::Tween(GameObject& target, float duration, const Scene& tweener)
+    : foreign_(&target.scene() != &tweener),
+      duration_(CheckedSeconds(duration, "a duration must be zero or more; taken as 0")),
       madeInFrame_(target.scene().time().frameCount),
       time_(&target.scene().time()),
-      targetSerial_(target.serial()),
-      targetScene_(&target.scene()),
-      target_(target.weak_from_this()) {}
+      targetSerial_(target.serial()) {
+  if (foreign_) target_ = target.weak_from_this();
+}
 
 Tween& Tween::SetDelay(float seconds) {
-  delay_ = CheckedSeconds(seconds, "a delay must be zero or more; taken as 0");
-  delayLeft_ = delay_;
+  delayLeft_ = CheckedSeconds(seconds, "a delay must be zero or more; taken as 0");
   return *this;
 }
 
@@ -254,28 +271,22 @@ Tweener::~Tweener() = default;
 Tween& Tweener::Add(TweenPtr tween) {
   Tween& ref = *tween;
   ref.serial_ = ++made_;
-  // The scene's own objects are followed through Released, which spares every update a look at
-  // each target's reference count.
-  if (ref.targetScene_ == scene_) ref.target_.reset();
   (updating_ ? added_ : tweens_).push_back(std::move(tween));
   return ref;
 }
 
 bool Tweener::Gone(const Tween& tween) const {
-  if (tween.targetScene_ != scene_) return tween.target_.expired();
-  return !released_.empty() &&
-         std::binary_search(released_.begin(), released_.end(), tween.targetSerial_);
+  if (tween.foreign_) return tween.target_.expired();
+  return released_.Has(tween.targetSerial_);
 }
 
 bool Tweener::ReleasedSinceLastUpdate(uint64_t serial) const {
-  // Sorted while the update runs.
-  if (updating_) return std::binary_search(released_.begin(), released_.end(), serial);
-  return std::find(released_.begin(), released_.end(), serial) != released_.end();
+  return released_.Has(serial);
 }
 
 void Tweener::Update(float dt) {
   ++updates_;
-  std::sort(released_.begin(), released_.end());
+  released_.Seal();
   updating_ = true;
   // The tweens still running move down over the ended ones as the walk goes, so no second walk
   // over all of them is needed.
@@ -283,25 +294,24 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
-    if (i + kPrefetchAhead < tweens_.size()) Prefetch(tweens_[i + kPrefetchAhead].get());
+    if (i + kPrefetchAhead < tweens_.size()) PrefetchSlot(tweens_[i + kPrefetchAhead].get());
     Tween& tween = *tweens_[i];
     if (!tween.over_) Step(tween, dt);
     if (tween.over_) {
       Forget(tween);
       tweens_[i].reset();
-    } else if (kept != i) {
-      tweens_[kept++] = std::move(tweens_[i]);
-    } else {
-      ++kept;
+      continue;
     }
+    tween.at_ = uint32_t(kept);
+    if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+    ++kept;
   }
   updating_ = false;
   tweens_.resize(kept);
   if (!superseded_.empty()) {
-    std::sort(superseded_.begin(), superseded_.end());
-    std::erase_if(tweens_, [this](const TweenPtr& t) {
-      return std::binary_search(superseded_.begin(), superseded_.end(), t.get());
-    });
+    for (uint32_t at : superseded_) tweens_[at].reset();
+    const auto first = std::min_element(superseded_.begin(), superseded_.end());
+    tweens_.erase(std::remove(tweens_.begin() + *first, tweens_.end(), nullptr), tweens_.end());
     superseded_.clear();
   }
   auto over = [this](const TweenPtr& t) {
@@ -316,7 +326,7 @@ void Tweener::Update(float dt) {
   for (auto& t : added_) tweens_.push_back(std::move(t));
   added_.clear();
   // Every tween on them has now ended; tweens made since are on objects still there.
-  released_.clear();
+  released_.Clear();
 }
 
 void Tweener::Step(Tween& tween, float dt) {
@@ -350,8 +360,8 @@ void Tweener::Supersede(Tween& later) {
   if (!(double(later.duration_) * later.loops_ >= double(earlier->duration_) * earlier->loops_))
     return;
   earlier->over_ = true;
-  // Already walked past and kept: it goes when the walk is over.
-  superseded_.push_back(earlier);
+  // Already walked past and kept (it was made first): it goes when the walk is over.
+  superseded_.push_back(earlier->at_);
 }
 
 void Tweener::Clear() {
@@ -425,7 +435,7 @@ Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
 }
 
 Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
-  return Add(slots_->New<PathTween>(transform, std::move(points), duration));
+  return Add(slots_->New<PathTween>(*scene_, transform, std::move(points), duration));
 }
 
 Tween& Tweener::Scale(Transform& transform, float to, float duration) {

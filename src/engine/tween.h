@@ -26,6 +26,7 @@
 
 #include "engine/ease.h"
 #include "engine/math.h"
+#include "engine/serial_set.h"
 
 namespace gh {
 
@@ -60,7 +61,8 @@ class Tween {
   Tween& SetKey(const void* key);
 
  protected:
-  Tween(GameObject& target, float duration);
+  // `tweener`: the scene whose tweener runs this tween.
+  Tween(GameObject& target, float duration, const Scene& tweener);
   bool relative() const { return relative_; }
 
  private:
@@ -81,20 +83,20 @@ class Tween {
   bool over_ = false;
   bool begun_ = false;
   bool relative_ = false;
+  // A target in the tweener's own scene is known gone when the scene says so (Released); one in
+  // another scene is watched through its weak pointer.
+  bool foreign_ = false;
   LoopType loopType_ = LoopType::kRestart;
   Ease ease_ = kDefaultEase;
   int loops_ = 1;  // negative: for ever
   float duration_;
-  float delay_ = 0;
+  uint32_t at_ = 0;  // its place in the tweener's list once the update walking it has passed
   int64_t madeInFrame_;
   const Time* time_;
-  double delayLeft_ = 0;
   double elapsed_ = 0;
-  // A target in the tweener's own scene is known gone when the scene says so (Released); one in
-  // another scene is watched through its weak pointer.
   uint64_t targetSerial_;
-  const Scene* targetScene_;
-  std::weak_ptr<GameObject> target_;
+  double delayLeft_ = 0;
+  std::weak_ptr<GameObject> target_;  // only when foreign
   std::function<void()> onComplete_;
   const void* key_ = nullptr;
   uint64_t serial_ = 0;  // the order in which the tweens were made
@@ -140,7 +142,7 @@ class Tweener {
   void Clear();
   // The scene tells of each object it lets go, by its serial; the tweens on it end at the next
   // update, silently.
-  void Released(uint64_t serial) { released_.push_back(serial); }
+  void Released(uint64_t serial) { released_.Add(serial); }
   // For a tween that drives values of several objects, to leave each one as a tween on it
   // would end: the number of the update running, or else of the next one (counted from 1), and
   // whether the object of that serial was let go before the update running (since the one
@@ -165,13 +167,13 @@ class Tweener {
   bool Gone(const Tween& tween) const;
 
   const Scene* scene_;
-  std::vector<uint64_t> released_;     // since the last update; sorted by it
+  SerialSet released_;                 // since the last update; sealed by it
   std::unique_ptr<TweenSlots> slots_;  // outlives the tweens in it
   std::vector<TweenPtr> tweens_;       // in the order they were made
   std::vector<TweenPtr> added_;        // made while Update walks tweens_
   bool updating_ = false;
   bool clearedWhileUpdating_ = false;
-  std::vector<Tween*> superseded_;  // let go of in this update, after the walk passed them
+  std::vector<uint32_t> superseded_;  // places let go of in this update, after the walk passed
   uint64_t made_ = 0;
   uint64_t updates_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun

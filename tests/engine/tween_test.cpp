@@ -523,6 +523,47 @@ TEST_F(TweenTest, KeyedTweenLetsGoOfAnEarlierOneOnlyWhereItCouldNoLongerShow) {
   }
 }
 
+// Many bars hit over and over among other tweens, some ending as the walk goes: letting go of
+// the keyed tweens that can no longer show leaves every other tween running, in its order.
+TEST(TweenKeys, LettingGoAmongOtherTweensLeavesEachOfThemRunningInOrder) {
+  constexpr int kBars = 6, kFrames = 40;
+  std::vector<std::vector<float>> seen[2];
+  std::vector<std::string> calls[2];
+  size_t fewest[2] = {~size_t(0), ~size_t(0)};
+  for (int keyed = 0; keyed < 2; ++keyed) {
+    Scene s;
+    std::vector<Transform*> bars;
+    for (int i = 0; i < kBars; ++i) bars.push_back(&s.CreateObject("bar").transform());
+    GameObject& other = s.CreateObject("other");
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (frame < 24) {
+        for (int bar : {frame % kBars, frame * 5 % kBars, 3}) {
+          Transform& t = *bars[size_t(bar)];
+          s.tweens()
+              .ScaleX(t, float(frame % 7) / 8, 0.25f + 0.125f * float(frame % 3 == 0))
+              .SetEase(Ease::kLinear)
+              .SetDelay(frame % 2 ? 0.125f : 0)
+              .SetKey(keyed ? &t : nullptr);
+        }
+        const std::string name = "v" + std::to_string(frame);
+        s.tweens().Value(other, 0, 1, 0.125f * float(1 + frame % 4),
+                         [&calls, keyed, name](float w) {
+                           calls[keyed].push_back(name + ":" + std::to_string(w));
+                         });
+      }
+      s.Frame(0.125f);
+      std::vector<float> scales;
+      for (Transform* t : bars) scales.push_back(t->localScale().x);
+      seen[keyed].push_back(scales);
+      calls[keyed].push_back("frame");
+      fewest[keyed] = std::min(fewest[keyed], s.tweens().size() + size_t(frame < 24 ? 0 : 1000));
+    }
+  }
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(calls[1], calls[0]);
+  EXPECT_LT(fewest[1], fewest[0]);  // some were let go
+}
+
 TEST_F(TweenTest, TimeScaleZeroFreezesDelaysAndTweens) {
   bool completed = false;
   tweens.LocalMoveX(trs, 4, 0.5f).SetEase(Ease::kLinear).SetDelay(0.125f).OnComplete([&] {

@@ -56,6 +56,21 @@ TEST_F(CommonTest, ConvertPriceInTheInvariantCulture) {
   }
 }
 
+// Whole numbers under a thousand take a short way; the text is the one the rounding rules make.
+TEST_F(CommonTest, WholeNumbersUnderAThousandReadAsTheRoundingRulesWriteThem) {
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(Common::ConvertPrice(i), FormatN(i, 0)) << i;
+  for (double price : {-0.0, 0.5, 998.5, 999.0000001, 999.5, -1.0, -999.0, 1e-300})
+    EXPECT_EQ(Common::ConvertPrice(price), FormatN(price, 0)) << price;
+  Culture c;
+  c.negativeSign = "\u2212";
+  c.groupSeparator = ".";
+  Culture::SetCurrent(c);
+  for (double price : {-0.0, 7.0, 999.0, 999.7, -3.0}) {
+    EXPECT_EQ(Common::ConvertPrice(price), FormatN(price, 0)) << price;
+    EXPECT_EQ(Common::lastPriceText, FormatN(price, 0)) << price;
+  }
+}
+
 TEST_F(CommonTest, ConvertPriceUsesTheCurrentCulture) {
   Culture c;
   c.groupSeparator = ".";

@@ -45,8 +45,15 @@ void Common::creatBigNumbers() {
 
 // The band is chosen before rounding, so 999.6 becomes "1,000" and 999,960 becomes "1,000.0K".
 std::string Common::ConvertPrice(double price) {
-  const int32_t n = Band(price);
   std::string text;
+  if (price >= 0 && price < 1000 && price == std::floor(price)) {
+    // A hit-point bar's number on every hit: a whole number under a thousand has no suffix, no
+    // separator and no rounding, so its digits are the text.
+    text = std::to_string(int(price));
+    lastPriceText = text;
+    return text;
+  }
+  const int32_t n = Band(price);
   if (n <= 0) {
     text = FormatN(price, 0);
   } else {
