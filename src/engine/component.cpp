@@ -55,6 +55,7 @@ void Behaviour::OnDetach() {
   if (awoken_) OnDestroy();
   dead_ = true;
   scene().anyDead_ = true;
+  scene().deadBehaviours_.push_back(order_);
 }
 
 void Behaviour::StartSequence(Sequence sequence) {

@@ -106,6 +106,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool dead_ = false;
+  uint64_t order_ = 0;  // its place among the scene's behaviours, counted from 1
 };
 
 }  // namespace gh

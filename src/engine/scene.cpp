@@ -91,7 +91,8 @@ void Scene::Destroy(GameObject& object, float delay) {
 }
 
 void Scene::Register(Behaviour& b) {
-  behaviours_.push_back({&b, b.ownUpdate_, b.ownFixedUpdate_});
+  b.order_ = ++registered_;
+  behaviours_.push_back({&b, b.order_, b.ownUpdate_, b.ownFixedUpdate_});
 }
 
 void Scene::QueueStart(Behaviour& b) {
@@ -180,12 +181,29 @@ void Scene::ProcessDestroys() {
       if (auto o = w.lock()) DestroyNow(*o, doomed);
   }
   if (anyDead_) {
-    std::erase_if(behaviours_, [](const BehaviourSlot& s) { return s.behaviour->dead_; });
+    DropDeadBehaviours();
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->dead_; });
     anyDead_ = false;
   }
   for (auto& o : doomed) o->transform_.children_.clear();
   doomed.clear();
+}
+
+// The slots are in the order the behaviours came, and so are the dead ones once sorted: one walk
+// from the first of them drops them all without reaching into any behaviour.
+void Scene::DropDeadBehaviours() {
+  std::sort(deadBehaviours_.begin(), deadBehaviours_.end());
+  auto byOrder = [](const BehaviourSlot& s, uint64_t order) { return s.order < order; };
+  auto out =
+      std::lower_bound(behaviours_.begin(), behaviours_.end(), deadBehaviours_.front(), byOrder);
+  auto dead = deadBehaviours_.begin();
+  for (auto in = out; in != behaviours_.end(); ++in) {
+    while (dead != deadBehaviours_.end() && *dead < in->order) ++dead;
+    if (dead != deadBehaviours_.end() && *dead == in->order) continue;
+    *out++ = *in;
+  }
+  behaviours_.erase(out, behaviours_.end());
+  deadBehaviours_.clear();
 }
 
 void Scene::ListDrawable(Component& c) {

@@ -79,6 +79,8 @@ class Scene {
   }
   GameObject* Find(const std::string& name) const;
   size_t objectCount() const { return objects_.size(); }
+  // Behaviours attached and not yet let go at a frame's end.
+  size_t behaviourCount() const { return behaviours_.size(); }
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // The scene's cameras, in the order they woke; cameras add and remove themselves.
@@ -102,6 +104,7 @@ class Scene {
   friend class Behaviour;
   GameObject& NewObject(std::string name, Transform* parent);
   void Register(Behaviour& b);
+  void DropDeadBehaviours();
   void QueueStart(Behaviour& b);
   void RunPendingStarts();
   void RunFixedSteps();
@@ -131,6 +134,7 @@ class Scene {
   // run without reaching into them.
   struct BehaviourSlot {
     Behaviour* behaviour;
+    uint64_t order;  // the behaviour's order_
     bool update, fixedUpdate;
   };
   std::vector<BehaviourSlot> behaviours_;  // creation order; dead ones compacted each frame
@@ -145,6 +149,8 @@ class Scene {
   uint64_t nextSerial_ = 1;
   int buildDepth_ = 0;
   bool anyDead_ = false;
+  uint64_t registered_ = 0;               // behaviours registered so far
+  std::vector<uint64_t> deadBehaviours_;  // orders of the ones dead since the last compaction
 };
 
 }  // namespace gh

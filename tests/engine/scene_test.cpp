@@ -99,6 +99,61 @@ TEST(Scene, EveryUpdateAndFixedUpdateOfItsOwnIsCalledInOrderAndNoOther) {
                                            "both:Update", "updates:Update", "late:Update"}));
 }
 
+// However many go at once and wherever they stood, the behaviours left are called in the order
+// they came, and ones added afterwards after them.
+TEST(Scene, BehavioursGoneFromAnywhereLeaveTheRestCalledInTheirOrder) {
+  const struct Case {
+    const char* name;
+    std::vector<std::vector<int>> gone;  // objects destroyed before each frame
+  } cases[] = {
+      {"none", {{}, {}}},
+      {"the first", {{0}, {}}},
+      {"the last", {{9}, {8}}},
+      {"a run in the middle", {{3, 4, 5}, {}}},
+      {"every other, out of order", {{8, 0, 6, 2, 4}, {9}}},
+      {"all of them", {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}}},
+      {"one after another", {{1}, {2}, {7}, {0}}},
+      {"made this frame", {{10}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    Scene scene;
+    std::vector<GameObject*> objects;
+    std::vector<std::string> names;
+    auto add = [&] {
+      const std::string name = "u" + std::to_string(objects.size());
+      GameObject& o = scene.CreateObject(name);
+      o.AddComponent<Neither>();  // a behaviour with nothing to call, between the others
+      auto& b = o.AddComponent<OnlyUpdates>();
+      b.log = &log;
+      b.name = name;
+      objects.push_back(&o);
+      names.push_back(name);
+    };
+    for (int i = 0; i < 10; ++i) add();
+    scene.Frame(0.02f);
+    std::vector<bool> alive(11, true);
+    for (const std::vector<int>& frame : c.gone) {
+      if (objects.size() == 10) add();  // one more, made in the frame the first ones go
+      for (int i : frame) {
+        scene.Destroy(*objects[size_t(i)]);
+        alive[size_t(i)] = false;
+      }
+      scene.Frame(0.02f);  // still called in the frame of their Destroy
+      log.clear();
+      scene.Frame(0.02f);
+      std::vector<std::string> expected;
+      for (size_t i = 0; i < names.size(); ++i)
+        if (alive[i]) expected.push_back(names[i]);
+      for (std::string& e : expected) e += ":Update";
+      EXPECT_EQ(log, expected);
+      EXPECT_EQ(scene.FindObjectsOfType<OnlyUpdates>().size(), expected.size());
+      EXPECT_EQ(scene.behaviourCount(), 2 * expected.size());
+    }
+  }
+}
+
 TEST(Scene, DestroyTakesEffectAtEndOfFrameAndHandlesGoEmpty) {
   Scene scene;
   GameObject& o = scene.CreateObject("unit");
