@@ -82,6 +82,57 @@ class PropertyTween final : public Tween {
   T to_, start_{}, end_{};
 };
 
+// One coordinate of a transform's local position or scale: what the bars and slots tween on every
+// hit, without a getter and setter to call through.
+enum class Axis { kLocalX, kLocalY, kScaleX, kScaleY };
+
+class AxisTween final : public Tween {
+ public:
+  AxisTween(const Scene& tweener, Transform& transform, Axis axis, float to, float duration)
+      : Tween(transform.gameObject(), duration, tweener),
+        transform_(&transform),
+        axis_(axis),
+        to_(to) {
+    SetTouches(&transform);
+  }
+
+ private:
+  void Begin() override {
+    start_ = Read();
+    end_ = relative() ? Offset(start_, to_) : to_;
+  }
+  void Apply(float way) override { Write(Mix(start_, end_, way)); }
+
+  float Read() const {
+    switch (axis_) {
+      case Axis::kLocalX:
+        return transform_->localPosition().x;
+      case Axis::kLocalY:
+        return transform_->localPosition().y;
+      case Axis::kScaleX:
+        return transform_->localScale().x;
+      case Axis::kScaleY:
+        break;
+    }
+    return transform_->localScale().y;
+  }
+  void Write(float value) const {
+    if (axis_ == Axis::kLocalX || axis_ == Axis::kLocalY) {
+      Vec3 p = transform_->localPosition();
+      (axis_ == Axis::kLocalX ? p.x : p.y) = value;
+      transform_->SetLocalPosition(p);
+    } else {
+      Vec3 s = transform_->localScale();
+      (axis_ == Axis::kScaleX ? s.x : s.y) = value;
+      transform_->SetLocalScale(s);
+    }
+  }
+
+  Transform* transform_;
+  Axis axis_;
+  float to_, start_ = 0, end_ = 0;
+};
+
 // Local position along straight segments, spread over the time by length.
 class PathTween final : public Tween {
  public:
@@ -140,7 +191,7 @@ class TweenSlots {
  private:
   static constexpr size_t kSize =
       std::max({sizeof(PropertyTween<float>), sizeof(PropertyTween<Vec3>),
-                sizeof(PropertyTween<Color>), sizeof(PathTween)});
+                sizeof(PropertyTween<Color>), sizeof(PathTween), sizeof(AxisTween)});
   struct alignas(64) Slot {
     std::byte bytes[kSize];
   };
@@ -295,6 +346,9 @@ void Tweener::Update(float dt) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
     if (i + kPrefetchAhead < tweens_.size()) PrefetchSlot(tweens_[i + kPrefetchAhead].get());
+    // Its slot asked for a while ago, what a tween a little ahead writes is asked for too.
+    if (i + kPrefetchAhead / 2 < tweens_.size())
+      Prefetch(tweens_[i + kPrefetchAhead / 2]->touches_);
     Tween& tween = *tweens_[i];
     if (!tween.over_) Step(tween, dt);
     if (tween.over_) {
@@ -411,27 +465,11 @@ Tween& Tweener::LocalMove(Transform& transform, Vec3 to, float duration) {
 }
 
 Tween& Tweener::LocalMoveX(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return Make<float>(
-      t->gameObject(), [t] { return t->localPosition().x; },
-      [t](float x) {
-        Vec3 p = t->localPosition();
-        p.x = x;
-        t->SetLocalPosition(p);
-      },
-      to, duration);
+  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kLocalX, to, duration));
 }
 
 Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return Make<float>(
-      t->gameObject(), [t] { return t->localPosition().y; },
-      [t](float y) {
-        Vec3 p = t->localPosition();
-        p.y = y;
-        t->SetLocalPosition(p);
-      },
-      to, duration);
+  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kLocalY, to, duration));
 }
 
 Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
@@ -446,27 +484,11 @@ Tween& Tweener::Scale(Transform& transform, float to, float duration) {
 }
 
 Tween& Tweener::ScaleX(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return Make<float>(
-      t->gameObject(), [t] { return t->localScale().x; },
-      [t](float x) {
-        Vec3 s = t->localScale();
-        s.x = x;
-        t->SetLocalScale(s);
-      },
-      to, duration);
+  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kScaleX, to, duration));
 }
 
 Tween& Tweener::ScaleY(Transform& transform, float to, float duration) {
-  Transform* t = &transform;
-  return Make<float>(
-      t->gameObject(), [t] { return t->localScale().y; },
-      [t](float y) {
-        Vec3 s = t->localScale();
-        s.y = y;
-        t->SetLocalScale(s);
-      },
-      to, duration);
+  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kScaleY, to, duration));
 }
 
 }  // namespace gh

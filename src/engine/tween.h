@@ -64,6 +64,8 @@ class Tween {
   // `tweener`: the scene whose tweener runs this tween.
   Tween(GameObject& target, float duration, const Scene& tweener);
   bool relative() const { return relative_; }
+  // What Apply writes, asked for from memory a little before the update reaches the tween.
+  void SetTouches(const void* what) { touches_ = what; }
 
  private:
   friend class Tweener;
@@ -97,6 +99,7 @@ class Tween {
   uint64_t targetSerial_;
   double delayLeft_ = 0;
   std::weak_ptr<GameObject> target_;  // only when foreign
+  const void* touches_ = nullptr;     // what Apply writes, where a kind knows it
   std::function<void()> onComplete_;
   const void* key_ = nullptr;
   uint64_t serial_ = 0;  // the order in which the tweens were made

@@ -263,6 +263,61 @@ TEST_F(TweenTest, EachKindMovesItsOwnPropertyOnly) {
   }
 }
 
+// The one-coordinate kinds write, frame by frame and bit for bit, what a float tween reading and
+// writing that coordinate through a getter and a setter writes.
+TEST(TweenAxes, EachCoordinateKindWritesWhatAGetterAndSetterTweenWrites) {
+  using Make = Tween& (Tweener::*)(Transform&, float, float);
+  const struct Kind {
+    const char* name;
+    Make make;
+    float Vec3::*axis;
+    bool scale;
+  } kinds[] = {
+      {"LocalMoveX", &Tweener::LocalMoveX, &Vec3::x, false},
+      {"LocalMoveY", &Tweener::LocalMoveY, &Vec3::y, false},
+      {"ScaleX", &Tweener::ScaleX, &Vec3::x, true},
+      {"ScaleY", &Tweener::ScaleY, &Vec3::y, true},
+  };
+  const struct Options {
+    float to, seconds, delay;
+    Ease ease;
+    int loops;
+    LoopType loop;
+    bool relative;
+  } options[] = {
+      {0.3f, 0.25f, 0, Ease::kLinear, 1, LoopType::kRestart, false},
+      {-1.7f, 0.37f, 0.05f, Ease::kQuadOut, 1, LoopType::kRestart, true},
+      {2.1f, 0.1f, 0, Ease::kQuartOut, 5, LoopType::kYoyo, false},
+      {0.9f, 0.13f, 0.02f, Ease::kBounceOut, 3, LoopType::kRestart, true},
+      {0.5f, 0, 0, Ease::kLinear, 1, LoopType::kRestart, false},
+  };
+  for (const Kind& k : kinds)
+    for (const Options& o : options) {
+      SCOPED_TRACE(std::string(k.name) + " to " + std::to_string(o.to));
+      std::vector<Vec3> seen[2];
+      for (int generic = 0; generic < 2; ++generic) {
+        Scene s;
+        Transform& t = s.CreateObject("t").transform();
+        t.SetLocalPosition({0.7f, -0.3f, 2});
+        t.SetLocalScale({0.6f, 1.1f, 0});
+        auto read = [&t, &k] { return (k.scale ? t.localScale() : t.localPosition()).*k.axis; };
+        auto write = [&t, &k](float v) {
+          Vec3 p = k.scale ? t.localScale() : t.localPosition();
+          p.*k.axis = v;
+          k.scale ? t.SetLocalScale(p) : t.SetLocalPosition(p);
+        };
+        Tween& tween = generic ? s.tweens().AlphaTo(t.gameObject(), read, write, o.to, o.seconds)
+                               : (s.tweens().*k.make)(t, o.to, o.seconds);
+        tween.SetDelay(o.delay).SetEase(o.ease).SetLoops(o.loops, o.loop).SetRelative(o.relative);
+        for (int frame = 0; frame < 70; ++frame) {
+          s.Frame(frame % 3 ? 1 / 60.0f : 1 / 30.0f);
+          seen[generic].push_back(k.scale ? t.localScale() : t.localPosition());
+        }
+      }
+      EXPECT_EQ(seen[0], seen[1]);
+    }
+}
+
 TEST_F(TweenTest, PathRunsFromTheStartThroughThePointsAtConstantSpeed) {
   // Segments of 2, 0 (a repeated point), 4 and 2 units: 8 units in 1 s, one unit per frame.
   tweens.LocalPath(trs, {{2, 0, 0}, {2, 0, 0}, {2, 4, 0}, {4, 4, 0}}, 1).SetEase(Ease::kLinear);
