@@ -196,6 +196,7 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
     int partGoesAt = -1;                 // the first part's object destroyed, at that frame
     bool recolouredAfterHit = false;     // a colour set between the hit and the blink's first step
     int frozenFrom = -1, frozenFor = 0;  // frames with time standing still
+    int firstOnly = -1;                  // the first hit blinks only this entry
   };
   const Case cases[] = {
       {"fade", 0, {0, 1, 2}, false},
@@ -208,6 +209,9 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
       {"a part destroyed, hit again", 1, {0, 1, 2}, false, 3, 0, 30},
       {"recoloured before the blink moves", 0, {0, 2}, false, -1, 0, -1, true},
       {"a part destroyed while time stands still", 0, {0, 1, 2}, false, -1, 0, 6, false, 6, 4},
+      {"one sprite first, then all", 0, {0, 1, 2}, false, 4, 0, -1, false, -1, 0, 1},
+      {"the last sprite first, then all", 1, {0, 1, 2}, false, 2, 1, -1, false, -1, 0, 2},
+      {"every sprite blinking, hit again", 0, {0, 1, 2}, false, 3, 0, -1, false, -1, 0, -1},
   };
   for (const Case& k : cases) {
     auto build = [&](auto& body, auto pointer) {
@@ -228,9 +232,15 @@ TEST_F(EffectsTest, OneTweenPerBlinkShowsWhatATweenPerSpriteShows) {
     auto ourSprites = build(ours, [](SpriteRenderer* s) { return Ref<SpriteRenderer>(s); });
     auto referenceSprites = build(reference, [](SpriteRenderer* s) { return s; });
     if (!k.beforeStart) Frames();
-    auto hit = [&](int mode) {
-      ours->Blink(mode);
-      reference->Blink(mode);
+    auto hit = [&, first = true](int mode) mutable {
+      if (std::exchange(first, false) && k.firstOnly >= 0) {
+        const auto i = size_t(k.firstOnly);
+        ours->BlinkSpr(*ours->spriteArr[i], k.firstOnly, mode);
+        reference->BlinkOne(*reference->spriteArr[i], i, mode);
+      } else {
+        ours->Blink(mode);
+        reference->Blink(mode);
+      }
       if (k.recolouredAfterHit) ourSprites[0]->color = referenceSprites[0]->color = c;
     };
     hit(k.mode);

@@ -1,5 +1,7 @@
 #include "game/controllers/body_component.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -23,6 +25,12 @@ void BodyComponent::Start() {
 }
 
 void BodyComponent::Blink(int blinkType) {
+  // Hit again while every sprite still blinks, as units in a crowd are: none joins, so none need
+  // be looked at.
+  if (isBlinking.size() >= spriteArr.size() &&
+      std::all_of(isBlinking.begin(), isBlinking.begin() + ptrdiff_t(spriteArr.size()),
+                  [](bool on) { return on; }))
+    return;
   std::vector<BlinkPart> parts;
   for (size_t i = 0; i < spriteArr.size(); ++i)
     if (SpriteRenderer* sprite = spriteArr[i].get()) Join(parts, *sprite, int(i), blinkType);
