@@ -128,6 +128,9 @@ Record PlayScene(bool crowd) {
     if (step == 85) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 86) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 150) waiter.SetVelocity({-0.7f, 0});
+    // A unit that leaves the crowd for a while, for a layer that touches it, amid its units.
+    if (step == 160) units[16]->SetLayer(kShot);
+    if (step == 168) units[16]->SetLayer(kWarrior);
     if (step == 175)  // many out and back at once, a shot amid the crowd among them
       for (GameObject* o : {units[0], units[1], units[2], units[5], &camper, scene.Find("s150r"),
                             scene.Find("s150l")}) {
@@ -140,7 +143,8 @@ Record PlayScene(bool crowd) {
       const Vec3 p = units[i]->transform().position();
       r.positions.push_back(std::bit_cast<uint32_t>(p.x));
       r.positions.push_back(std::bit_cast<uint32_t>(p.y));
-      if (auto* c = units[i]->GetComponent<CircleCollider2D>(); c && c->isInWorld())
+      if (auto* c = units[i]->GetComponent<CircleCollider2D>();
+          c && c->isInWorld() && units[i]->layer() != kShot)
         r.allCrowd = r.allCrowd && c->isCrowd();
     }
     // Queries see the crowd as they see fixtures.
@@ -168,6 +172,9 @@ TEST(CrowdLayer, PlaysTheSameStepsAsFixturesDo) {
   // The shots that went out and back amid the crowd met its units again.
   EXPECT_TRUE(std::any_of(withFixtures.log.begin(), withFixtures.log.end(),
                           [](const std::string& line) { return line.starts_with("175:s150"); }));
+  // Away from the crowd, the unit met its units as a shot does.
+  EXPECT_TRUE(std::any_of(withFixtures.log.begin(), withFixtures.log.end(),
+                          [](const std::string& line) { return line.starts_with("160:u16>u"); }));
   EXPECT_EQ(asCrowd.log, withFixtures.log);
   EXPECT_EQ(asCrowd.positions, withFixtures.positions);
 }
