@@ -72,9 +72,21 @@ bool ShapeOverlaps(const b2Fixture& fixture, const b2CircleShape& circle) {
 // circle pair goes first. The crowd's shape is a circle.
 bool Touching(const b2CircleShape& crowd, const b2Transform& crowdXf, const b2Shape& other,
               const b2Transform& otherXf) {
-  if (other.GetType() == b2Shape::e_circle)
-    return b2TestOverlap(&crowd, 0, &other, 0, crowdXf, otherXf);
-  return b2TestOverlap(&other, 0, &crowd, 0, otherXf, crowdXf);
+  if (other.GetType() != b2Shape::e_circle)
+    return b2TestOverlap(&other, 0, &crowd, 0, otherXf, crowdXf);
+  // Box2D's test of two circles compares the distance of their centres, worked out in floats,
+  // with the sum of their radii plus a few ulps. Pairs clear of that edge by far more than any
+  // rounding are decided here; the test itself decides the rest.
+  const auto& circle = static_cast<const b2CircleShape&>(other);
+  const b2Vec2 a = b2Mul(crowdXf, crowd.m_p), b = b2Mul(otherXf, circle.m_p);
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float apart = dx * dx + dy * dy;
+  const float reach = crowd.m_radius + circle.m_radius;
+  const float room =
+      1e-3f + 1e-5f * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) + reach);
+  if (reach > room && apart < (reach - room) * (reach - room)) return true;
+  if (apart > (reach + room) * (reach + room)) return false;
+  return b2TestOverlap(&crowd, 0, &other, 0, crowdXf, otherXf);
 }
 
 b2CircleShape QueryCircle(Vec2 centre, float radius) {
