@@ -52,14 +52,8 @@ void LaneIndex::Refresh() {
     else
       fresh_.push_back(e);
   }
-  row_.clear();
-  for (const Entry& e : kept_)
-    if (e.collider) row_.push_back(e);
   // A step moves each collider a little: the kept ones are nearly in order already.
-  SortNearlySorted(row_, Before);
-  std::sort(fresh_.begin(), fresh_.end(), Before);
-  const auto middle = row_.insert(row_.end(), fresh_.begin(), fresh_.end());
-  std::inplace_merge(row_.begin(), middle, row_.end(), Before);
+  RebuildRow(row_, kept_, fresh_, Before, [](const Entry& e) { return !e.collider; });
   if (slot_ >= 0)
     for (size_t i = 0; i < row_.size(); ++i)
       row_[i].collider->laneRanks_[size_t(slot_)] = uint32_t(i);

@@ -26,4 +26,18 @@ void SortNearlySorted(std::vector<T>& row, Less before) {
   }
 }
 
+// The row again from the members it kept in their last order (`hole` tells the places of those
+// that left) and the newcomers: the kept ones sorted as nearly sorted, the newcomers merged in.
+template <class T, class Less, class IsHole>
+void RebuildRow(std::vector<T>& row, const std::vector<T>& kept, std::vector<T>& fresh, Less before,
+                IsHole hole) {
+  row.clear();
+  for (const T& e : kept)
+    if (!hole(e)) row.push_back(e);
+  SortNearlySorted(row, before);
+  std::sort(fresh.begin(), fresh.end(), before);
+  const auto middle = row.insert(row.end(), fresh.begin(), fresh.end());
+  std::inplace_merge(row.begin(), middle, row.end(), before);
+}
+
 }  // namespace gh

@@ -434,13 +434,8 @@ void Physics2D::SortCrowd() {
     else
       crowdFresh_.push_back(m);
   }
-  crowd_.clear();
-  for (const CrowdMember& m : crowdKept_)
-    if (m.collider) crowd_.push_back(m);
-  SortNearlySorted(crowd_, before);
-  std::sort(crowdFresh_.begin(), crowdFresh_.end(), before);
-  const auto middle = crowd_.insert(crowd_.end(), crowdFresh_.begin(), crowdFresh_.end());
-  std::inplace_merge(crowd_.begin(), middle, crowd_.end(), before);
+  RebuildRow(crowd_, crowdKept_, crowdFresh_, before,
+             [](const CrowdMember& m) { return !m.collider; });
   for (uint32_t i = 0; i < crowd_.size(); ++i) crowdTable_[crowd_[i].entry].rank = i;
 }
 
