@@ -19,7 +19,9 @@
 // contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
 // same callbacks as a fixture's would. Such a body that stands still where the last step left it
 // sleeps through the next step (the solver would leave it as it is), so a resting crowd costs
-// Box2D no islands.
+// Box2D no islands. The crowd is kept in a table of its own, walked without visiting its
+// colliders or bodies, and its row keeps its order from step to step; each collider with a
+// fixture remembers, sorted, which crowd colliders it touched at the last step.
 //
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
