@@ -67,6 +67,7 @@ void Collider2D::OnActivation(bool activeNow) {
 void Collider2D::OnLayerChanged() {
   layer_ = gameObject().layer();
   if (!isInWorld() || RebindIfCrowdChanged()) return;
+  if (crowd_) physics().ReshapeCrowd(*this);
   if (fixture_) {
     b2Filter filter = fixture_->GetFilterData();
     filter.categoryBits = uint16_t(gameObject().layer());
@@ -165,6 +166,7 @@ void Collider2D::Bind() {
     crowdShape_ = outline;
     rigidbody_->crowdCollider_ = this;
     ApplyCrowdMass();
+    ph.JoinCrowd(*this);
     ph.Changed(gameObject().layer());
     return;
   }
@@ -185,6 +187,7 @@ void Collider2D::Bind() {
   // carries the layer's number: circle queries test it without leaving the fixture.
   def.filter.categoryBits = uint16_t(gameObject().layer());
   fixture_ = FixtureHandle(body->CreateFixture(&def));
+  if (fixture_) ph.AddFixtured(*this);
   ph.Changed(gameObject().layer());
   if (crowd) crowd->Bind();
 }
@@ -205,6 +208,8 @@ void Collider2D::Unbind() {
 }
 
 void Collider2D::Release() {
+  if (crowd_) physics().LeaveCrowd(*this);
+  if (fixture_) physics().RemoveFixtured(*this);
   if (crowd_ && rigidbody_ && rigidbody_->crowdCollider_ == this)
     rigidbody_->crowdCollider_ = nullptr;
   crowd_ = false;
@@ -228,6 +233,7 @@ void Collider2D::WriteShape() {
   if (crowd_) {
     crowdShape_ = outline;  // a circle still: only circles are crowd colliders
     ApplyCrowdMass();
+    physics().ReshapeCrowd(*this);
   } else {
     WriteOutline(*fixture_->GetShape(), outline);
     if (body->GetType() == b2_dynamicBody) body->ResetMassData();

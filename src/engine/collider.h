@@ -88,6 +88,11 @@ class Collider2D : public Component {
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
   std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row
+  size_t crowdSlot_ = 0;                          // in Physics2D::crowdTable_, while crowd_
+  size_t fixtureSlot_ = 0;                        // in Physics2D::fixtured_, while it has a fixture
+  // Its run of Physics2D::touching_, written by the sweep numbered touchSweep_.
+  uint64_t touchSweep_ = 0;
+  uint32_t touchBegin_ = 0, touchCount_ = 0;
   // The object's first components that are known to hear no trigger contacts (components are
   // never taken off an object, and a behaviour that does not listen never will).
   size_t deafComponents_ = 0;

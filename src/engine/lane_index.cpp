@@ -5,6 +5,7 @@
 
 #include "engine/collider.h"
 #include "engine/game_object.h"
+#include "engine/nearly_sorted.h"
 
 namespace gh {
 
@@ -51,33 +52,11 @@ void LaneIndex::Refresh() {
     else
       fresh_.push_back(e);
   }
-  row_.clear();
-  for (const Entry& e : kept_)
-    if (e.collider) row_.push_back(e);
   // A step moves each collider a little: the kept ones are nearly in order already.
-  SortNearlySorted(row_);
-  std::sort(fresh_.begin(), fresh_.end(), Before);
-  const auto middle = row_.insert(row_.end(), fresh_.begin(), fresh_.end());
-  std::inplace_merge(row_.begin(), middle, row_.end(), Before);
+  RebuildRow(row_, kept_, fresh_, Before, [](const Entry& e) { return !e.collider; });
   if (slot_ >= 0)
     for (size_t i = 0; i < row_.size(); ++i)
       row_[i].collider->laneRanks_[size_t(slot_)] = uint32_t(i);
-}
-
-void LaneIndex::SortNearlySorted(std::vector<Entry>& row) {
-  // Insertion sort, within a budget of moves that keeps the worst case at n log n.
-  size_t budget = 8 * row.size() + 64;
-  for (size_t i = 1; i < row.size(); ++i) {
-    if (!Before(row[i], row[i - 1])) continue;
-    const Entry e = row[i];
-    size_t j = i;
-    for (; j > 0 && Before(e, row[j - 1]) && budget > 0; --j, --budget) row[j] = row[j - 1];
-    row[j] = e;
-    if (budget == 0) {
-      std::sort(row.begin(), row.end(), Before);
-      return;
-    }
-  }
 }
 
 float LaneIndex::Window(Vec2 centre, float radius) const {

@@ -53,8 +53,6 @@ class LaneIndex {
     if (p.position.x != q.position.x) return p.position.x < q.position.x;
     return p.serial < q.serial;
   }
-  // Sorts a row that a step has left nearly sorted; a row far from sorted is sorted outright.
-  static void SortNearlySorted(std::vector<Entry>& row);
   // The colliders whose shape may reach the circle lie within this of its centre in x.
   float Window(Vec2 centre, float radius) const;
   bool Overlaps(const Entry& e, Vec2 centre, float radius, float margin) const;

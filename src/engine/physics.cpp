@@ -9,6 +9,7 @@
 #include "engine/collider.h"
 #include "engine/game_object.h"
 #include "engine/lane_index.h"
+#include "engine/nearly_sorted.h"
 #include "engine/physics_world.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
@@ -28,11 +29,15 @@ bool BySerial(const Collider2D* p, const Collider2D* q) {
   return p->serial() < q->serial();
 }
 
-b2CircleShape CircleOf(const ShapeOutline& o) {
+b2CircleShape CircleOf(Vec2 centre, float radius) {
   b2CircleShape circle;
-  circle.m_p.Set(o.centre.x, o.centre.y);
-  circle.m_radius = o.radius;
+  circle.m_p.Set(centre.x, centre.y);
+  circle.m_radius = radius;
   return circle;
+}
+
+b2CircleShape CircleOf(const ShapeOutline& o) {
+  return CircleOf(o.centre, o.radius);
 }
 
 // The circle's box at `xf`, as its ComputeAABB makes it, without the call into the library; `at`
@@ -67,9 +72,21 @@ bool ShapeOverlaps(const b2Fixture& fixture, const b2CircleShape& circle) {
 // circle pair goes first. The crowd's shape is a circle.
 bool Touching(const b2CircleShape& crowd, const b2Transform& crowdXf, const b2Shape& other,
               const b2Transform& otherXf) {
-  if (other.GetType() == b2Shape::e_circle)
-    return b2TestOverlap(&crowd, 0, &other, 0, crowdXf, otherXf);
-  return b2TestOverlap(&other, 0, &crowd, 0, otherXf, crowdXf);
+  if (other.GetType() != b2Shape::e_circle)
+    return b2TestOverlap(&other, 0, &crowd, 0, otherXf, crowdXf);
+  // Box2D's test of two circles compares the distance of their centres, worked out in floats,
+  // with the sum of their radii plus a few ulps. Pairs clear of that edge by far more than any
+  // rounding are decided here; the test itself decides the rest.
+  const auto& circle = static_cast<const b2CircleShape&>(other);
+  const b2Vec2 a = b2Mul(crowdXf, crowd.m_p), b = b2Mul(otherXf, circle.m_p);
+  const float dx = b.x - a.x, dy = b.y - a.y;
+  const float apart = dx * dx + dy * dy;
+  const float reach = crowd.m_radius + circle.m_radius;
+  const float room =
+      1e-3f + 1e-5f * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) + std::fabs(b.y) + reach);
+  if (reach > room && apart < (reach - room) * (reach - room)) return true;
+  if (apart > (reach + room) * (reach + room)) return false;
+  return b2TestOverlap(&crowd, 0, &other, 0, crowdXf, otherXf);
 }
 
 b2CircleShape QueryCircle(Vec2 centre, float radius) {
@@ -142,8 +159,12 @@ class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener
 struct Physics2D::CrowdMember {
   float lowX, highX, lowY, highY;
   Collider2D* collider;
-  b2CircleShape shape;
   const b2Body* body;
+  uint64_t serial;
+  Vec2 centre;  // in body space
+  float radius;
+  int layer;
+  uint32_t entry;  // in crowdTable_
 };
 
 Physics2D::Physics2D(Scene& scene)
@@ -159,6 +180,8 @@ Physics2D::Physics2D(Scene& scene)
 Physics2D::~Physics2D() {
   // The scene releases its objects first; anything left lets go of its handles here, while
   // the world they point into still exists.
+  crowdTable_.clear();
+  fixtured_.clear();
   for (Collider2D* c : std::vector<Collider2D*>(colliders_)) {
     c->Release();
     c->active_ = false;
@@ -177,12 +200,9 @@ void Physics2D::Step(float dt) {
   BeginMoves(dt);
   began_.clear();
   FindCrowdContacts();
-  RestStillBodies();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FlushGraveyard();
-  NoteRestStates();
   EndMoves();
-  PullTransforms();
   Changed();
   DispatchTriggers();
 }
@@ -207,29 +227,6 @@ void Physics2D::SyncColliders() {
     c->bodyLinksSeen_ = bodyLinks_;
     if (c->staticBody_) c->staticBody_.Push(c->transform());
     c->FollowTransform();
-  }
-}
-
-void Physics2D::BeginMoves(float dt) {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb->moveTarget_) continue;
-    b2Body* body = rb->body_.get();
-    b2Vec2 target(rb->moveTarget_->x, rb->moveTarget_->y);
-    rb->velocityBeforeMove_ = rb->velocity();
-    if (dt > 0)
-      // The velocity that covers the distance in this step; the old one returns after it.
-      body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
-    else
-      body->SetTransform(target, body->GetAngle());
-  }
-}
-
-void Physics2D::EndMoves() {
-  for (Rigidbody2D* rb : bodies_) {
-    if (!rb->moveTarget_) continue;
-    Vec2 v = rb->velocityBeforeMove_;
-    rb->body_.get()->SetLinearVelocity(b2Vec2(v.x, v.y));
-    rb->moveTarget_.reset();
   }
 }
 
@@ -261,9 +258,18 @@ bool AtRest(const b2Body& body, const std::array<float, 9>& leftByStep) {
 
 }  // namespace
 
-void Physics2D::RestStillBodies() {
+void Physics2D::BeginMoves(float dt) {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_.get();
+    if (rb->moveTarget_) {
+      b2Vec2 target(rb->moveTarget_->x, rb->moveTarget_->y);
+      rb->velocityBeforeMove_ = rb->velocity();
+      if (dt > 0)
+        // The velocity that covers the distance in this step; the old one returns after it.
+        body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
+      else
+        body->SetTransform(target, body->GetAngle());
+    }
     // A crowd body has no fixture, so no contact, and no joint: nothing but its velocity moves
     // it. Put to sleep, it keeps its numbers and its zero velocity until something wakes it.
     const bool still = rb->crowdCollider_ && rb->restKnown_ && body->GetType() == b2_dynamicBody &&
@@ -272,15 +278,18 @@ void Physics2D::RestStillBodies() {
   }
 }
 
-void Physics2D::NoteRestStates() {
+void Physics2D::EndMoves() {
   for (Rigidbody2D* rb : bodies_) {
+    b2Body* body = rb->body_.get();
     rb->restKnown_ = rb->crowdCollider_ != nullptr;
-    if (rb->restKnown_) rb->restState_ = RestStateOf(*rb->body_.get());
+    if (rb->restKnown_) rb->restState_ = RestStateOf(*body);
+    if (rb->moveTarget_) {
+      Vec2 v = rb->velocityBeforeMove_;
+      body->SetLinearVelocity(b2Vec2(v.x, v.y));
+      rb->moveTarget_.reset();
+    }
+    rb->body_.Pull(rb->transform());
   }
-}
-
-void Physics2D::PullTransforms() {
-  for (Rigidbody2D* rb : bodies_) rb->body_.Pull(rb->transform());
 }
 
 // The components known not to listen are passed over: a crowd of units hears none of the
@@ -334,9 +343,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 centre, float radius,
   CircleQuery query(centre, radius, layerMask);
   world_->QueryAABB(&query, query.Box());
   if (crowdLayers_ & layerMask)
-    for (Collider2D* c : colliders_)
-      if (c->crowd_ && (layerMask >> c->layer_ & 1u) && Overlaps(*c, centre, radius))
-        query.hits.push_back(c);
+    for (const CrowdEntry& e : crowdTable_)
+      if ((layerMask >> e.layer & 1u) && Overlaps(*e.collider, centre, radius))
+        query.hits.push_back(e.collider);
   std::sort(query.hits.begin(), query.hits.end(), BySerial);
   return std::move(query.hits);
 }
@@ -370,75 +379,129 @@ bool Physics2D::IsCrowdLayer(int layer) const {
 }
 
 void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
-  if (!crowdTouching_.empty()) forgotten_.push_back(c.serial());
+  if (!touching_.empty()) forgotten_.push_back(c.serial());
 }
 
-void Physics2D::DropForgottenContacts() {
-  if (forgotten_.empty()) return;
-  std::sort(forgotten_.begin(), forgotten_.end());
-  auto gone = [this](uint64_t serial) {
-    return std::binary_search(forgotten_.begin(), forgotten_.end(), serial);
-  };
-  std::erase_if(crowdTouching_,
-                [&](const auto& pair) { return gone(pair.first) || gone(pair.second); });
-  forgotten_.clear();
+void Physics2D::JoinCrowd(Collider2D& c) {
+  c.crowdSlot_ = crowdTable_.size();
+  crowdTable_.push_back({&c, c.boundBody(), c.serial(), c.crowdShape_.centre, c.crowdShape_.radius,
+                         c.layer_, UINT32_MAX});
+}
+
+void Physics2D::ReshapeCrowd(const Collider2D& c) {
+  const size_t i = c.crowdSlot_;
+  if (i >= crowdTable_.size() || crowdTable_[i].collider != &c) return;
+  crowdTable_[i].centre = c.crowdShape_.centre;
+  crowdTable_[i].radius = c.crowdShape_.radius;
+  crowdTable_[i].layer = c.layer_;
+}
+
+void Physics2D::LeaveCrowd(Collider2D& c) {
+  const size_t i = c.crowdSlot_;
+  if (i >= crowdTable_.size() || crowdTable_[i].collider != &c) return;
+  crowdTable_[i] = crowdTable_.back();
+  crowdTable_[i].collider->crowdSlot_ = i;
+  crowdTable_.pop_back();
+}
+
+void Physics2D::AddFixtured(Collider2D& c) {
+  c.fixtureSlot_ = fixtured_.size();
+  fixtured_.push_back(&c);
+}
+
+void Physics2D::RemoveFixtured(Collider2D& c) {
+  const size_t i = c.fixtureSlot_;
+  if (i >= fixtured_.size() || fixtured_[i] != &c) return;
+  fixtured_[i] = fixtured_.back();
+  fixtured_[i]->fixtureSlot_ = i;
+  fixtured_.pop_back();
+}
+
+void Physics2D::SortCrowd() {
+  // The members of the last row go back to their places in it (one gone since leaves a hole),
+  // newcomers after: a step moves each a little, so the row is nearly in order already.
+  auto before = [](const CrowdMember& p, const CrowdMember& q) { return p.lowX < q.lowX; };
+  crowdKept_.assign(crowd_.size(), CrowdMember{});
+  crowdFresh_.clear();
+  for (uint32_t i = 0; i < crowdTable_.size(); ++i) {
+    const CrowdEntry& e = crowdTable_[i];
+    const b2AABB box = CircleBox(CircleOf(e.centre, e.radius), e.body->GetTransform());
+    const CrowdMember m{
+        box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, e.collider, e.body,
+        e.serial,         e.centre,         e.radius,         e.layer,          i};
+    if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank].collider)
+      crowdKept_[e.rank] = m;
+    else
+      crowdFresh_.push_back(m);
+  }
+  RebuildRow(crowd_, crowdKept_, crowdFresh_, before,
+             [](const CrowdMember& m) { return !m.collider; });
+  for (uint32_t i = 0; i < crowd_.size(); ++i) crowdTable_[crowd_[i].entry].rank = i;
 }
 
 void Physics2D::FindCrowdContacts() {
-  DropForgottenContacts();
-  if (!crowdLayers_) return;
-  using Member = CrowdMember;
-  std::vector<Member>& crowd = crowd_;
-  crowd.clear();
+  if (!crowdLayers_ || crowdTable_.empty()) {
+    touching_.clear();
+    crowd_.clear();
+    forgotten_.clear();
+    ++sweeps_;
+    return;
+  }
+  SortCrowd();
+  const std::vector<CrowdMember>& crowd = crowd_;
   uint32_t touchedByCrowd = 0;  // the layers that touch some crowd layer
   for (int layer = 0; layer < 32; ++layer)
     if (crowdLayers_ >> layer & 1u) touchedByCrowd |= collides_[size_t(layer)];
   float widest = 0;
-  for (Collider2D* c : colliders_) {
-    if (!c->crowd_) continue;
-    const b2Body* body = c->boundBody();
-    const b2CircleShape shape = CircleOf(c->crowdShape_);
-    const b2AABB box = CircleBox(shape, body->GetTransform());
-    crowd.push_back(
-        {box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, c, shape, body});
-    widest = std::max(widest, box.upperBound.x - box.lowerBound.x);
-  }
-  if (crowd.empty()) {
-    crowdTouching_.clear();
-    return;
-  }
-  std::sort(crowd.begin(), crowd.end(),
-            [](const Member& p, const Member& q) { return p.lowX < q.lowX; });
-  std::vector<std::pair<uint64_t, uint64_t>>& touching = touchingNow_;
-  touching.clear();
-  for (Collider2D* other : colliders_) {
-    const b2Fixture* fixture = other->fixture_.get();
-    if (!fixture) continue;
+  for (const CrowdMember& m : crowd) widest = std::max(widest, m.highX - m.lowX);
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto forgotten = [this](uint64_t serial) {
+    return !forgotten_.empty() && std::binary_search(forgotten_.begin(), forgotten_.end(), serial);
+  };
+  std::vector<uint64_t>& now = touchingNow_;
+  now.clear();
+  for (Collider2D* other : fixtured_) {
     const int otherLayer = other->layer_;
     if (!(touchedByCrowd >> otherLayer & 1u)) continue;
+    const b2Fixture* fixture = other->fixture_.get();
     const b2Body* otherBody = fixture->GetBody();
     const b2Transform& otherXf = otherBody->GetTransform();
     b2AABB box;
     fixture->GetShape()->ComputeAABB(&box, otherXf, 0);
+    // What it touched at the last sweep, unless it left the world since.
+    const uint64_t* was = nullptr;
+    size_t wasCount = 0;
+    if (other->touchSweep_ == sweeps_ && !forgotten(other->serial())) {
+      was = touching_.data() + other->touchBegin_;
+      wasCount = other->touchCount_;
+    }
+    const size_t first = now.size();
     // The exact test also counts shapes a hair apart: the boxes are compared with room to spare.
     const float margin =
         1e-3f + 1e-5f * std::max(std::fabs(box.lowerBound.x), std::fabs(box.upperBound.x));
     auto it = std::lower_bound(crowd.begin(), crowd.end(), box.lowerBound.x - widest - margin,
-                               [](const Member& m, float x) { return m.lowX < x; });
+                               [](const CrowdMember& m, float x) { return m.lowX < x; });
     for (; it != crowd.end() && it->lowX <= box.upperBound.x + margin; ++it) {
-      const Member& m = *it;
+      const CrowdMember& m = *it;
       if (m.highX < box.lowerBound.x - margin || m.lowY > box.upperBound.y + margin ||
           m.highY < box.lowerBound.y - margin)
         continue;
-      if (m.body == otherBody || !LayersCollide(m.collider->layer_, otherLayer)) continue;
-      if (!Touching(m.shape, m.body->GetTransform(), *fixture->GetShape(), otherXf)) continue;
-      touching.emplace_back(m.collider->serial(), other->serial());
-      if (!std::binary_search(crowdTouching_.begin(), crowdTouching_.end(), touching.back()))
+      if (m.body == otherBody || !LayersCollide(m.layer, otherLayer)) continue;
+      if (!Touching(CircleOf(m.centre, m.radius), m.body->GetTransform(), *fixture->GetShape(),
+                    otherXf))
+        continue;
+      now.push_back(m.serial);
+      if (!std::binary_search(was, was + wasCount, m.serial) || forgotten(m.serial))
         began_.push_back({m.collider, other});
     }
+    std::sort(now.begin() + std::ptrdiff_t(first), now.end());
+    other->touchBegin_ = uint32_t(first);
+    other->touchCount_ = uint32_t(now.size() - first);
+    other->touchSweep_ = sweeps_ + 1;
   }
-  std::sort(touching.begin(), touching.end());
-  crowdTouching_.swap(touching);
+  ++sweeps_;
+  touching_.swap(now);
+  forgotten_.clear();
 }
 
 void Physics2D::Changed(int layer) {
@@ -464,19 +527,25 @@ LaneIndex& Physics2D::Lane(uint32_t layerMask) {
 }
 
 void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const {
-  for (Collider2D* c : colliders_) {
-    b2AABB box;
-    if (c->crowd_) {
-      if (!(layerMask >> c->layer_ & 1u)) continue;
-      const b2CircleShape shape = CircleOf(c->crowdShape_);
+  if (crowdLayers_ & layerMask)
+    for (const CrowdEntry& e : crowdTable_) {
+      if (!(layerMask >> e.layer & 1u)) continue;
+      const b2CircleShape shape = CircleOf(e.centre, e.radius);
       b2Vec2 centre;  // where ShapeOverlaps puts it
-      box = CircleBox(shape, c->boundBody()->GetTransform(), &centre);
-      out.push_back(
-          {c, box.lowerBound.x, box.upperBound.x, true, {centre.x, centre.y}, shape.m_radius});
-      continue;
+      const b2AABB box = CircleBox(shape, e.body->GetTransform(), &centre);
+      out.push_back({e.collider,
+                     box.lowerBound.x,
+                     box.upperBound.x,
+                     true,
+                     {centre.x, centre.y},
+                     shape.m_radius});
     }
+  for (Collider2D* c : fixtured_) {
+    // The fixture's category is its collider's layer.
+    if (!(layerMask >> c->layer_ & 1u)) continue;
     const b2Fixture* fixture = c->fixture_.get();
-    if (!fixture || !OnLayers(*fixture, layerMask)) continue;
+    if (!OnLayers(*fixture, layerMask)) continue;
+    b2AABB box;
     fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
     out.push_back({c, box.lowerBound.x, box.upperBound.x, false, {}, 0});
   }

@@ -19,7 +19,9 @@
 // contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
 // same callbacks as a fixture's would. Such a body that stands still where the last step left it
 // sleeps through the next step (the solver would leave it as it is), so a resting crowd costs
-// Box2D no islands.
+// Box2D no islands. The crowd is kept in a table of its own, walked without visiting its
+// colliders or bodies, and its row keeps its order from step to step; each collider with a
+// fixture remembers, sorted, which crowd colliders it touched at the last step.
 //
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
@@ -34,6 +36,8 @@
 #include <vector>
 
 #include "engine/math.h"
+
+class b2Body;
 
 namespace gh {
 
@@ -126,20 +130,27 @@ class Physics2D {
 
   void PushTransforms();
   void SyncColliders();
+  // Starts the position steps of MovePosition and lets a crowd body that stands still, where a
+  // step left it, sleep through the step: the solver would leave it exactly as it is, in an
+  // island of its own. Wakes the others.
   void BeginMoves(float dt);
+  // Notes where the step left the crowd bodies, gives the moved bodies their velocity back and
+  // moves the transforms the simulation moved.
   void EndMoves();
-  void PullTransforms();
-  // Lets a crowd body that stands still, where a step left it, sleep through the next step: the
-  // solver would leave it exactly as it is, in an island of its own. Wakes the others.
-  void RestStillBodies();
-  void NoteRestStates();
   void DispatchTriggers();
   // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
   // look for the others: before it simulates.
   void FindCrowdContacts();
+  // The crowd in a row sorted by the low x of its boxes, where the step found it.
+  void SortCrowd();
   // The collider's pairs end: at the next sweep it begins its contacts afresh.
   void ForgetCrowdContacts(const Collider2D& c);
-  void DropForgottenContacts();
+  // The registries of crowd colliders and of colliders with a fixture, kept as they bind.
+  void JoinCrowd(Collider2D& c);
+  void ReshapeCrowd(const Collider2D& c);
+  void LeaveCrowd(Collider2D& c);
+  void AddFixtured(Collider2D& c);
+  void RemoveFixtured(Collider2D& c);
   void RefilterLayer(int layer);
 
   Scene& scene_;
@@ -159,15 +170,29 @@ class Physics2D {
   // Changes whenever a collider's body could be another one: a body came or went, an object
   // changed its parent.
   uint64_t bodyLinks_ = 0;
-  // Pairs of collider serials (crowd first) that touched at the last step.
-  std::vector<std::pair<uint64_t, uint64_t>> crowdTouching_;
-  // Colliders that left the world since; their pairs are dropped before the next sweep reads
-  // the pairs, all in one pass (hundreds may go in one frame, each in thousands of pairs).
+  // What a sweep needs of a crowd collider, side by side for all of them: the crowd is walked
+  // from here, not through its colliders and bodies.
+  struct CrowdEntry {
+    Collider2D* collider;
+    const b2Body* body;
+    uint64_t serial;
+    Vec2 centre;  // of the circle, in body space
+    float radius;
+    int layer;
+    uint32_t rank;  // place in the last sorted row
+  };
+  std::vector<CrowdEntry> crowdTable_;
+  std::vector<Collider2D*> fixtured_;  // the active colliders with a fixture
+  // Per collider with a fixture, the serials of the crowd colliders it touched at the last
+  // sweep, sorted: a run of touching_ (Collider2D::touchBegin_, touchCount_).
+  std::vector<uint64_t> touching_;
+  uint64_t sweeps_ = 0;
+  // Colliders that left the world since the last sweep: their pairs begin afresh at the next.
   std::vector<uint64_t> forgotten_;
   // Kept from step to step so that the sweep allocates nothing.
   struct CrowdMember;
-  std::vector<CrowdMember> crowd_;
-  std::vector<std::pair<uint64_t, uint64_t>> touchingNow_;
+  std::vector<CrowdMember> crowd_, crowdKept_, crowdFresh_;
+  std::vector<uint64_t> touchingNow_;
 };
 
 }  // namespace gh

@@ -54,13 +54,20 @@ Pose2 PoseOf(const Transform& t) {
   const float* m = t.localToWorld().m;
   // The turn is read from the y axis, which mirroring in x leaves alone (a 180° turn about y
   // is a mirror to the side camera, not a half-turn in the plane).
-  float angle = (m[4] != 0 || m[5] != 0) ? std::atan2(-m[4], m[5]) : std::atan2(m[1], m[0]);
+  float angle;
+  if (m[4] == 0 && m[5] > 0)
+    angle = -m[4];  // what atan2 gives an upright object, its zero's sign included
+  else
+    angle = (m[4] != 0 || m[5] != 0) ? std::atan2(-m[4], m[5]) : std::atan2(m[1], m[0]);
   return {{m[12], m[13]}, angle};
 }
 
 Affine2 RelativeTo(const Transform& t, Pose2 body) {
   const float* m = t.localToWorld().m;
-  float cs = std::cos(body.angle), sn = std::sin(body.angle);
+  // An unturned body, the usual one, needs no call: cos(±0) is 1, sin(±0) is ±0.
+  const bool unturned = body.angle == 0;
+  const float cs = unturned ? 1.0f : std::cos(body.angle);
+  const float sn = unturned ? body.angle : std::sin(body.angle);
   // Rotate by -angle: (x, y) -> (cs·x + sn·y, -sn·x + cs·y).
   auto unturn = [cs, sn](float x, float y) { return Vec2{cs * x + sn * y, -sn * x + cs * y}; };
   Vec2 col0 = unturn(m[0], m[1]);

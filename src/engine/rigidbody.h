@@ -61,7 +61,7 @@ class Rigidbody2D : public Component {
   size_t registryIndex_ = 0;
   bool mapped_ = false;  // the body the colliders of its object join (the object's first)
   Collider2D* crowdCollider_ = nullptr;  // bound to this body without a fixture
-  // The body's place as the last step left it (Physics2D::RestStillBodies).
+  // The body's place as the last step left it (Physics2D::BeginMoves lets it rest).
   std::array<float, 9> restState_{};
   bool restKnown_ = false;
 };

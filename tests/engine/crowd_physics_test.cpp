@@ -128,6 +128,9 @@ Record PlayScene(bool crowd) {
     if (step == 85) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 86) units[14]->transform().SetPosition(Vec3{2.9f, -0.33f, 0});
     if (step == 150) waiter.SetVelocity({-0.7f, 0});
+    // A unit that leaves the crowd for a while, for a layer that touches it, amid its units.
+    if (step == 160) units[16]->SetLayer(kShot);
+    if (step == 168) units[16]->SetLayer(kWarrior);
     if (step == 175)  // many out and back at once, a shot amid the crowd among them
       for (GameObject* o : {units[0], units[1], units[2], units[5], &camper, scene.Find("s150r"),
                             scene.Find("s150l")}) {
@@ -140,7 +143,8 @@ Record PlayScene(bool crowd) {
       const Vec3 p = units[i]->transform().position();
       r.positions.push_back(std::bit_cast<uint32_t>(p.x));
       r.positions.push_back(std::bit_cast<uint32_t>(p.y));
-      if (auto* c = units[i]->GetComponent<CircleCollider2D>(); c && c->isInWorld())
+      if (auto* c = units[i]->GetComponent<CircleCollider2D>();
+          c && c->isInWorld() && units[i]->layer() != kShot)
         r.allCrowd = r.allCrowd && c->isCrowd();
     }
     // Queries see the crowd as they see fixtures.
@@ -168,8 +172,46 @@ TEST(CrowdLayer, PlaysTheSameStepsAsFixturesDo) {
   // The shots that went out and back amid the crowd met its units again.
   EXPECT_TRUE(std::any_of(withFixtures.log.begin(), withFixtures.log.end(),
                           [](const std::string& line) { return line.starts_with("175:s150"); }));
+  // Away from the crowd, the unit met its units as a shot does.
+  EXPECT_TRUE(std::any_of(withFixtures.log.begin(), withFixtures.log.end(),
+                          [](const std::string& line) { return line.starts_with("160:u16>u"); }));
   EXPECT_EQ(asCrowd.log, withFixtures.log);
   EXPECT_EQ(asCrowd.positions, withFixtures.positions);
+}
+
+// Whether a shot `gap` beyond (or within) the reach of a unit's circle at `at` is heard to touch
+// it in a step, the unit's angle `turn`.
+bool ShotTouchesUnit(bool crowd, Vec2 at, float turn, float gap) {
+  Scene scene;
+  UnitLayers(scene, crowd);
+  std::vector<std::string> log;
+  const int step = 0;
+  GameObject& unit = Unit(scene, log, step, "u", at, {}, false);
+  unit.transform().SetRotation(Quat::AxisAngle({0, 0, 1}, turn));
+  // The unit's circle: 0.3 about (0.05, 0.45) on it; the shot's: 0.1 about its place.
+  const Vec3 centre = unit.transform().TransformPoint({0.05f, 0.45f, 0});
+  GameObject& shot = scene.CreateObject("s");
+  shot.SetLayer(kShot);
+  shot.transform().SetPosition({centre.x + 0.4f + gap, centre.y, 0});
+  shot.AddComponent<Rigidbody2D>();
+  shot.AddComponent<CircleCollider2D>(0.1f, Vec2{}, true);
+  scene.Frame(0.02f);
+  return !log.empty();
+}
+
+TEST(CrowdLayer, CirclesAtTheEdgeOfReachTouchAsFixturesDo) {
+  int touched = 0, missed = 0;
+  for (Vec2 at : {Vec2{0, 0}, Vec2{-2.7f, 0.13f}, Vec2{480.3f, -0.2f}})
+    for (float turn : {0.0f, 33.0f})
+      for (float gap : {-1e-2f, -1e-3f, -1e-4f, -1e-6f, -2e-7f, 0.0f, 2e-7f, 5e-7f, 1e-6f, 1.1e-6f,
+                        1.3e-6f, 2e-6f, 1e-5f, 1e-4f, 1e-3f, 1e-2f}) {
+        const bool fixtures = ShotTouchesUnit(false, at, turn, gap);
+        EXPECT_EQ(ShotTouchesUnit(true, at, turn, gap), fixtures)
+            << at.x << "," << at.y << " turned " << turn << " gap " << gap;
+        (fixtures ? touched : missed)++;
+      }
+  EXPECT_GT(touched, 0);
+  EXPECT_GT(missed, 0);
 }
 
 TEST(CrowdLayer, OnlyLoneDynamicTriggerCirclesJoinTheCrowd) {

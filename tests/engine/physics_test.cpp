@@ -3,12 +3,16 @@
 // position steps, mirrored units and bases whose collider sits on a child.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/collider.h"
 #include "engine/layers.h"
+#include "engine/physics_body.h"
 #include "engine/ref.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
@@ -397,6 +401,57 @@ TEST_F(Physics2DTest, EveryListenerHearsItsContactsWhereverItStandsAmongDeafBeha
   scene.Frame(kStep);
   EXPECT_EQ(log, (Lines{"target>quiet", "target>quiet", "target>quiet", "s1>quiet", "s2>quiet",
                         "s3>quiet", "s4>quiet"}));
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+// A body's pose and a collider's place on it, bit for bit what the trigonometry gives, however
+// the object is turned, mirrored or squashed and however the body is turned.
+TEST(BodyPose, IsWhatTheTrigonometryGivesBitForBit) {
+  struct Case {
+    const char* name;
+    Quat rotation;
+    Vec3 scale;
+  };
+  const Case cases[] = {
+      {"upright", Quat{}, {1, 1, 1}},
+      {"mirrored", Quat::Euler(0, 180, 0), {1, 1, 1}},
+      {"flipped in x", Quat{}, {-1, 1, 1}},
+      {"turned", Quat::AxisAngle({0, 0, 1}, 33), {1, 1, 1}},
+      {"a hair turned", Quat::AxisAngle({0, 0, 1}, 1e-4f), {1, 1, 1}},
+      {"upside down", Quat::AxisAngle({0, 0, 1}, 180), {1, 1, 1}},
+      {"on its side", Quat::AxisAngle({0, 0, 1}, -90), {2, 0.5f, 1}},
+      {"squashed flat", Quat{}, {1.5f, 0, 1}},
+      {"flipped in y", Quat{}, {1, -1, 1}},
+  };
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (const Case& c : cases) {
+    Scene scene;
+    GameObject& o = scene.CreateObject(c.name);
+    o.transform().SetPosition({1.25f, -0.5f, 0});
+    o.transform().SetRotation(c.rotation);
+    o.transform().SetLocalScale(c.scale);
+    const float* m = o.transform().localToWorld().m;
+    const float angle = (m[4] != 0 || m[5] != 0) ? std::atan2(-m[4], m[5]) : std::atan2(m[1], m[0]);
+    const Pose2 pose = PoseOf(o.transform());
+    EXPECT_EQ(bits(pose.angle), bits(angle)) << c.name;
+    for (Pose2 body : {pose, Pose2{{1.25f, -0.5f}, 0.0f}, Pose2{{1.0f, 0.0f}, -0.0f},
+                       Pose2{{0.5f, 0.25f}, 0.7f}}) {
+      const float cs = std::cos(body.angle), sn = std::sin(body.angle);
+      auto unturn = [&](float x, float y) { return Vec2{cs * x + sn * y, -sn * x + cs * y}; };
+      const Vec2 col0 = unturn(m[0], m[1]), col1 = unturn(m[4], m[5]);
+      const Vec2 t0 = unturn(m[12] - body.position.x, m[13] - body.position.y);
+      const Affine2 got = RelativeTo(o.transform(), body);
+      const float want[] = {col0.x, col0.y, col1.x, col1.y, t0.x, t0.y};
+      const float have[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+      for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(bits(have[i]), bits(want[i])) << c.name << " body turned " << body.angle;
+    }
+  }
 }
 
 }  // namespace

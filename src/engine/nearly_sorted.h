@@ -1,0 +1,43 @@
+// Sorting a row that is nearly in order already, as a row of moving things is from one step to
+// the next.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace gh {
+
+// Insertion sort, within a budget of moves that keeps the worst case at n log n: a row far from
+// sorted is sorted outright. Stable while the budget lasts.
+template <class T, class Less>
+void SortNearlySorted(std::vector<T>& row, Less before) {
+  size_t budget = 8 * row.size() + 64;
+  for (size_t i = 1; i < row.size(); ++i) {
+    if (!before(row[i], row[i - 1])) continue;
+    const T e = row[i];
+    size_t j = i;
+    for (; j > 0 && before(e, row[j - 1]) && budget > 0; --j, --budget) row[j] = row[j - 1];
+    row[j] = e;
+    if (budget == 0) {
+      std::sort(row.begin(), row.end(), before);
+      return;
+    }
+  }
+}
+
+// The row again from the members it kept in their last order (`hole` tells the places of those
+// that left) and the newcomers: the kept ones sorted as nearly sorted, the newcomers merged in.
+template <class T, class Less, class IsHole>
+void RebuildRow(std::vector<T>& row, const std::vector<T>& kept, std::vector<T>& fresh, Less before,
+                IsHole hole) {
+  row.clear();
+  for (const T& e : kept)
+    if (!hole(e)) row.push_back(e);
+  SortNearlySorted(row, before);
+  std::sort(fresh.begin(), fresh.end(), before);
+  const auto middle = row.insert(row.end(), fresh.begin(), fresh.end());
+  std::inplace_merge(row.begin(), middle, row.end(), before);
+}
+
+}  // namespace gh
