@@ -459,6 +459,82 @@ TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
   }
 }
 
+// Bands follow the work: where a crowd of pictures and triangles piles onto a few rows, the
+// bands there are cut thinner (never under kThinnestBand rows), the rest stay kBandRows tall at
+// most, together they cover every row once, and the frame is what one painter draws.
+TEST(SoftwareCanvas, BandsCutThinnerWhereTheWorkPilesUpDrawWhatOnePainterDraws) {
+  constexpr int w = 90, h = 12 * SoftwareCanvas::kBandRows + 5;
+  constexpr int crowdTop = 5 * SoftwareCanvas::kBandRows + 3,
+                crowdRows = 3 * SoftwareCanvas::kBandRows;
+  const CanvasPicture pic = Pattern(9, 7, 1);
+  std::vector<SDL_Vertex> turned;
+  std::vector<int> order;
+  for (int k = 0; k < 40; ++k) {
+    const float x = float(k * 2), y = float(crowdTop + (k * 7) % (crowdRows - 12));
+    const SDL_Color c{255, 255, 255, Uint8(120 + k)};
+    turned.push_back({{x, y}, c, {0, 0}});
+    turned.push_back({{x + 14.5f, y + 2}, c, {1, 0.1f}});
+    turned.push_back({{x + 3, y + 11.7f}, c, {0.2f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  auto frame = [&](auto& draw) {
+    draw.Fill({0, 0, w, h}, {30, 60, 90, 255});
+    for (int k = 0; k < 300; ++k)
+      draw.Copy(pic, {0, 0, 9, 7},
+                {float(k % 70), float(crowdTop + (k * 5) % (crowdRows - 10)), 18, 10},
+                k % 3 ? SDL_FLIP_NONE : SDL_FLIP_HORIZONTAL, k % 2 ? kHalf : kWhite);
+    draw.Triangles(&pic, turned, order);
+    draw.Copy(pic, {0, 0, 9, 7}, {3, 2, 60, float(h) - 4}, SDL_FLIP_NONE, kHalf);  // every band
+  };
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32 At(int x, int y) const {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                             y * surface->pitch)[x];
+    }
+  };
+  const Surface want;
+  struct Plain {
+    CanvasPainter painter;
+    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+              SDL_Color t) {
+      painter.Copy(p, s, d, f, t);
+    }
+    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+      std::vector<SDL_Vertex> corners;
+      for (int k : i) corners.push_back(v[size_t(k)]);
+      painter.Triangles(p, corners);
+    }
+  } plain{CanvasPainter(want.surface.get())};
+  frame(plain);
+  for (int threads : {2, 4, 7}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    frame(canvas);
+    canvas.Finish();
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) bad += got.At(x, y) != want.At(x, y);
+    EXPECT_EQ(bad, 0) << threads << " threads";
+    const std::vector<int>& tops = canvas.bandTops();
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_EQ(tops.front(), 0);
+    EXPECT_EQ(tops.back(), h);
+    int thinInCrowd = 0;
+    for (size_t b = 0; b + 1 < tops.size(); ++b) {
+      const int rows = tops[b + 1] - tops[b];
+      EXPECT_LE(rows, SoftwareCanvas::kBandRows) << "band " << b;
+      if (b + 2 < tops.size()) EXPECT_GE(rows, SoftwareCanvas::kThinnestBand) << "band " << b;
+      const bool inCrowd = tops[b] >= crowdTop && tops[b + 1] <= crowdTop + crowdRows;
+      thinInCrowd += inCrowd && rows < SoftwareCanvas::kBandRows;
+      if (tops[b + 1] <= crowdTop - SoftwareCanvas::kBandRows)
+        EXPECT_EQ(rows, SoftwareCanvas::kBandRows) << "band " << b << " above the crowd";
+    }
+    EXPECT_GE(thinInCrowd, 4) << threads << " threads";
+  }
+}
+
 // Copies scaled to a size met before draw from a picture scaled once and kept: drawn that way,
 // tinted, clipped and mirrored, over several frames, they match copies scaled pixel by pixel.
 // The picture is made anew in the same place each frame, so a kept scaling of the old one

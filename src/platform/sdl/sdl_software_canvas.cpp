@@ -561,7 +561,6 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
   if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
-  bands_.resize(size_t((target_->h + kBandRows - 1) / kBandRows));
   // Every painter is made before any helper starts, so none moves while they draw.
   painters_.reserve(size_t(threads));
   for (int t = 0; t < threads; ++t) painters_.emplace_back(target_);
@@ -652,7 +651,7 @@ void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
   top = std::max(top, 0);
   bottom = std::min(bottom, target_->h);
   if (top >= bottom) return;
-  for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) {
+  for (int b = bandOfRow_[size_t(top)]; b <= bandOfRow_[size_t(bottom - 1)]; ++b) {
     std::vector<Piece>& band = bands_[size_t(b)];
     // Triangles of one op that follow one another in a band are drawn as one run.
     Piece* last = band.empty() ? nullptr : &band.back();
@@ -663,8 +662,11 @@ void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
   }
 }
 
-void SoftwareCanvas::Bin() {
-  for (std::vector<Piece>& band : bands_) band.clear();
+// Calls f(top, bottom, piece, width) for every piece of the ops: the rows [top, bottom) it may
+// draw in (within the rows of the clip in force, not yet within the target) and about how many
+// pixels wide it is there.
+template <typename F>
+void SoftwareCanvas::ForEachPiece(F&& f) const {
   const SDL_Rect whole{0, 0, target_->w, target_->h};
   Uint32 clip = kNoClip;
   SDL_Rect rows = whole;  // the clip in force (its rows matter here)
@@ -678,25 +680,85 @@ void SoftwareCanvas::Bin() {
         if (!op.has) rows = whole;
         continue;
       case Op::kFill:
-        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece);
+        f(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece,
+          std::min(op.rect.w, rows.w) / 4);  // a plain fill costs a fraction of a blend
         break;
       case Op::kPut:
-        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece);
+        f(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece,
+          std::min(op.pic->w, rows.w) / 4);
         break;
       case Op::kCopy: {
         const int y = Whole(op.dst.y), h = Whole(op.dst.h);
-        Add(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece);
+        f(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece,
+          std::min(Whole(op.dst.w), rows.w));
         break;
       }
       case Op::kTriangles:
         for (size_t k = 0; k + 2 < op.count; k += 3) {
-          const auto [top, bottom] = TriangleRows(&corners_[op.first + k]);
-          Add(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
-              {Uint32(i), clip, Uint32(op.first + k), 3});
+          const SDL_Vertex* corners = &corners_[op.first + k];
+          const auto [top, bottom] = TriangleRows(corners);
+          const float x0 = std::min(
+                          {corners[0].position.x, corners[1].position.x, corners[2].position.x}),
+                      x1 = std::max(
+                          {corners[0].position.x, corners[1].position.x, corners[2].position.x});
+          f(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
+            Piece{Uint32(i), clip, Uint32(op.first + k), 3}, std::min(Whole(x1 - x0), rows.w) / 2);
         }
         break;
     }
   }
+}
+
+namespace {
+
+// What a row of a piece costs besides its pixels, in pixels' worth.
+constexpr Sint64 kRowWork = 24;
+// Bands a thread gets of the frame's work at least, so that they share it out evenly.
+constexpr Sint64 kBandsPerThread = 4;
+
+}  // namespace
+
+// Cuts the rows into bands of about even work, each at most kBandRows and, where that cuts
+// them thinner, at least kThinnestBand rows: the work a row holds is guessed from the pixels
+// the pieces reaching it span.
+void SoftwareCanvas::CutBands() {
+  const int h = target_->h;
+  rowWork_.assign(size_t(h) + 1, 0);
+  ForEachPiece([&](int top, int bottom, const Piece&, int width) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, h);
+    if (top >= bottom) return;
+    rowWork_[size_t(top)] += Sint64(std::max(width, 0)) + kRowWork;
+    rowWork_[size_t(bottom)] -= Sint64(std::max(width, 0)) + kRowWork;
+  });
+  Sint64 total = 0, running = 0;
+  for (int y = 0; y < h; ++y) {
+    running += rowWork_[size_t(y)];
+    rowWork_[size_t(y)] = running;
+    total += running;
+  }
+  const Sint64 share = std::max<Sint64>(1, total / (Sint64(painters_.size()) * kBandsPerThread));
+  bandTops_.clear();
+  bandOfRow_.resize(size_t(h));
+  Sint64 work = 0;
+  for (int y = 0, top = 0; y < h; ++y) {
+    if (y == top) bandTops_.push_back(top);
+    bandOfRow_[size_t(y)] = int(bandTops_.size()) - 1;
+    work += rowWork_[size_t(y)];
+    const int rows = y + 1 - top;
+    if (rows >= kBandRows || (rows >= kThinnestBand && work >= share)) {
+      top = y + 1;
+      work = 0;
+    }
+  }
+  bandTops_.push_back(h);
+  if (bands_.size() < bandTops_.size() - 1) bands_.resize(bandTops_.size() - 1);
+}
+
+void SoftwareCanvas::Bin() {
+  CutBands();
+  for (std::vector<Piece>& band : bands_) band.clear();
+  ForEachPiece([this](int top, int bottom, const Piece& piece, int) { Add(top, bottom, piece); });
 }
 
 namespace {
@@ -798,9 +860,9 @@ void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
 }
 
 void SoftwareCanvas::PaintBands(CanvasPainter& painter) {
-  const int bands = int(bands_.size());
+  const int bands = int(bandTops_.size()) - 1;
   for (int b = nextBand_.fetch_add(1); b < bands; b = nextBand_.fetch_add(1)) {
-    painter.SetBand(b * kBandRows, (b + 1) * kBandRows);
+    painter.SetBand(bandTops_[size_t(b)], bandTops_[size_t(b) + 1]);
     PaintBand(painter, b);
   }
 }

@@ -98,9 +98,12 @@ class CanvasPainter {
 // threads kept for the canvas's life. The pictures must stay until then.
 class SoftwareCanvas {
  public:
-  // Rows a band: few enough that a thread's bands share out the work evenly, enough that a
-  // picture reaches only a few of them.
+  // Rows a band at most: few enough that a thread's bands share out the work evenly, enough
+  // that a picture reaches only a few of them. Where much is drawn over few rows (a crowd on
+  // the lane), bands are cut thinner, down to kThinnestBand rows, so that no one band holds up
+  // the frame.
   static constexpr int kBandRows = 16;
+  static constexpr int kThinnestBand = 4;
 
   // Whether the canvas can draw into this surface: 32 bits, R, G, B, A in memory.
   static bool Suits(const SDL_Surface* surface);
@@ -124,6 +127,8 @@ class SoftwareCanvas {
   CanvasPicture Read(const SDL_Rect& r);
   // Draws everything asked for so far into the surface.
   void Finish();
+  // The first row of each band the last Finish drew in, and the target's height last.
+  const std::vector<int>& bandTops() const { return bandTops_; }
 
  private:
   struct Scaled;
@@ -169,6 +174,10 @@ class SoftwareCanvas {
   };
   static constexpr Uint32 kNoClip = std::numeric_limits<Uint32>::max();
 
+  // The rows [top, bottom) the op's pieces may draw in, under the rows of the clip in force.
+  template <typename F>
+  void ForEachPiece(F&& f) const;
+  void CutBands();
   void Bin();
   void Add(int top, int bottom, const Piece& piece);
   void PaintBand(CanvasPainter& painter, int band) const;
@@ -179,7 +188,10 @@ class SoftwareCanvas {
   SDL_Surface* target_;
   std::vector<Op> ops_;
   std::vector<SDL_Vertex> corners_;
-  std::vector<std::vector<Piece>> bands_;
+  std::vector<std::vector<Piece>> bands_;  // the first bandTops_.size() - 1 are this frame's
+  std::vector<int> bandTops_;
+  std::vector<int> bandOfRow_;
+  std::vector<Sint64> rowWork_;  // scratch: the work estimated for each row
   std::unordered_map<ScalingKey, Scaling, ScalingHash> scalings_;
   Uint64 finishes_ = 0;
 
