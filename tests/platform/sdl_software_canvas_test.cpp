@@ -525,11 +525,12 @@ TEST(SoftwareCanvas, BandsCutThinnerWhereTheWorkPilesUpDrawWhatOnePainterDraws) 
     for (size_t b = 0; b + 1 < tops.size(); ++b) {
       const int rows = tops[b + 1] - tops[b];
       EXPECT_LE(rows, SoftwareCanvas::kBandRows) << "band " << b;
-      if (b + 2 < tops.size()) EXPECT_GE(rows, SoftwareCanvas::kThinnestBand) << "band " << b;
+      const bool last = b + 2 == tops.size();  // what is left at the bottom may be thinner
+      EXPECT_TRUE(last || rows >= SoftwareCanvas::kThinnestBand) << "band " << b;
       const bool inCrowd = tops[b] >= crowdTop && tops[b + 1] <= crowdTop + crowdRows;
       thinInCrowd += inCrowd && rows < SoftwareCanvas::kBandRows;
-      if (tops[b + 1] <= crowdTop - SoftwareCanvas::kBandRows)
-        EXPECT_EQ(rows, SoftwareCanvas::kBandRows) << "band " << b << " above the crowd";
+      const bool aboveCrowd = tops[b + 1] <= crowdTop - SoftwareCanvas::kBandRows;
+      EXPECT_TRUE(!aboveCrowd || rows == SoftwareCanvas::kBandRows) << "band " << b;
     }
     EXPECT_GE(thinInCrowd, 4) << threads << " threads";
   }
@@ -568,6 +569,68 @@ TEST(SoftwareCanvas, ScalingsKeptBetweenFramesDrawWhatEachCopyScaledDraws) {
     c.Finish();
     EXPECT_EQ(Compare(got, want), "") << "frame " << frame;
   }
+}
+
+// Runs of clear texels and of opaque ones, long and short, at every offset from the runs the
+// blend takes at a time, with one texel all but clear or all but opaque among them, under tints
+// white and all but white: each pixel as the plain blend lays it.
+TEST(SoftwareCanvas, RunsOfClearAndOpaqueTexelsBlendAsThePlainBlendDoes) {
+  std::vector<int> alphas;
+  for (int run : {1, 3, 4, 5, 8, 9})
+    for (int a : {0, 255}) alphas.insert(alphas.end(), size_t(run), a);
+  for (int odd : {1, 254, 128}) {
+    alphas.insert(alphas.end(), {255, 255, odd, 255, 0, 0, 0, 0, 0, odd == 1 ? 0 : odd});
+    alphas.insert(alphas.end(), 7, 255);
+  }
+  const int w = int(alphas.size()), h = 2;
+  std::vector<Uint8> rgba(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      p[0] = Uint8(x * 37 + y);
+      p[1] = Uint8(x * 91 + 50);
+      p[2] = Uint8(255 - x);
+      p[3] = Uint8(alphas[size_t((x + y) % w)]);
+    }
+  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  auto at = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  auto backdrop = [](int x, int y) {
+    return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 29) & 255);
+  };
+  const SDL_Color tints[] = {kWhite, {255, 255, 255, 254}, {255, 254, 255, 255}, kOrange, kHalf};
+  for (SDL_Color tint : tints)
+    for (bool triangles : {false, true})
+      for (int shift : {0, 1, 2, 3}) {  // where the picture starts against the target's runs
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) at(x, y) = backdrop(x, y);
+        CanvasPainter painter(surface.get());
+        const float x0 = float(shift), x1 = float(w);
+        const int shown = w - shift;
+        if (triangles) {
+          const float u1 = float(shown) / float(w);
+          const SDL_Vertex v[4] = {{{x0, 0}, tint, {0, 0}},
+                                   {{x1, 0}, tint, {u1, 0}},
+                                   {{x1, float(h)}, tint, {u1, 1}},
+                                   {{x0, float(h)}, tint, {0, 1}}};
+          const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+          painter.Triangles(&pic, corners);
+        } else {
+          painter.Copy(pic, {0, 0, shown, h}, {x0, 0, float(shown), float(h)}, SDL_FLIP_NONE, tint);
+        }
+        int bad = 0;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            const Uint32 want =
+                x < shift ? backdrop(x, y) : RefBlend(pic.At(x - shift, y), backdrop(x, y), tint);
+            bad += at(x, y) != want;
+          }
+        EXPECT_EQ(bad, 0) << (triangles ? "triangles" : "copy") << ", shift " << shift << ", tint "
+                          << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << ","
+                          << int(tint.a);
+      }
 }
 
 // Every alpha over a backdrop of every alpha, tinted each way, drawn in long runs (as copies

@@ -81,8 +81,18 @@ void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
     const __m128i keep = _mm_sub_epi16(ff, sa);
     return _mm_add_epi16(div255(_mm_mullo_epi16(c, weight)), div255(_mm_mullo_epi16(d, keep)));
   };
+  // Four clear texels leave the target as it is; four opaque ones under a plain white tint lay
+  // themselves down as they are: what the sums give for them, without the sums.
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const __m128i opaque = _mm_set1_epi8(-1);
+  constexpr int kAlphaBytes = 0x8888;
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & kAlphaBytes) == kAlphaBytes) continue;
+    if (plain && (_mm_movemask_epi8(_mm_cmpeq_epi8(s, opaque)) & kAlphaBytes) == kAlphaBytes) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
