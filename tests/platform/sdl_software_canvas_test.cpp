@@ -536,6 +536,89 @@ TEST(SoftwareCanvas, BandsCutThinnerWhereTheWorkPilesUpDrawWhatOnePainterDraws) 
   }
 }
 
+// Handed out early (Kick), a part of the frame is drawn by the threads while the rest is asked
+// for, and the frame comes out as one painter draws it: a hand-out with nothing yet, two in a
+// row, one ahead of a clip, of triangles and of copies scaled to a size met again after it,
+// one before a read-back, one under a clip, over frames that keep scalings, with 1, 2, 3 and 8
+// threads.
+TEST(SoftwareCanvas, WhatIsHandedOutEarlyIsDrawnBeforeWhatFollows) {
+  constexpr int w = 61, h = 4 * SoftwareCanvas::kBandRows + 7;
+  const CanvasPicture big = Pattern(23, 19, 2), small = Pattern(6, 5, 0);
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32 At(int x, int y) const {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                             y * surface->pitch)[x];
+    }
+  };
+  std::vector<SDL_Vertex> turned;
+  std::vector<int> order;
+  for (int k = 0; k < 5; ++k) {
+    const float x = 2.0f + float(k) * 11, y = 3.5f + float(k * 13 % (h - 22));
+    const SDL_Color c{255, 255, Uint8(255 - k * 30), Uint8(250 - k * 20)};
+    turned.push_back({{x, y}, c, {0, 0}});
+    turned.push_back({{x + 16.5f, y + 4}, c, {1, 0.1f}});
+    turned.push_back({{x + 2, y + 19.3f}, c, {0.2f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  // `kick` hands out early where the canvas can; `read` reads back.
+  auto frame = [&](auto& draw, auto kick, auto read) {
+    const SDL_Rect middle{4, 9, 50, 2 * SoftwareCanvas::kBandRows + 3};
+    kick();
+    draw.Fill({0, 0, w, h}, {10, 20, 30, 255});
+    draw.Copy(big, {0, 0, 23, 19}, {-3.5f, 5.2f, 40, 33.4f}, SDL_FLIP_NONE, kWhite);
+    draw.Triangles(&big, turned, order);
+    kick();
+    kick();
+    draw.SetClip(&middle);
+    draw.Copy(big, {0, 0, 23, 19}, {12, 20, 40, 33.4f}, SDL_FLIP_HORIZONTAL, kHalf);
+    draw.Triangles(&small, std::span(turned).first(9), std::span(order).first(9));
+    draw.SetClip(nullptr);
+    draw.Copy(big, {0, 0, 23, 19}, {20.5f, 30, 40, 33.4f}, SDL_FLIP_NONE, kOrange);
+    kick();
+    read(SDL_Rect{5, 5, 40, 2 * SoftwareCanvas::kBandRows});
+    draw.SetClip(&middle);
+    draw.Copy(small, {0, 0, 6, 5}, {30, 2, 18, 15}, SDL_FLIP_NONE, kWhite);
+    kick();  // the clip holds on after it
+    draw.Triangles(nullptr, std::span(turned).subspan(3, 6), std::span(order).first(6));
+    draw.SetClip(nullptr);
+  };
+  struct Plain {
+    CanvasPainter painter;
+    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+              SDL_Color t) {
+      painter.Copy(p, s, d, f, t);
+    }
+    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+      std::vector<SDL_Vertex> corners;
+      for (int k : i) corners.push_back(v[size_t(k)]);
+      painter.Triangles(p, corners);
+    }
+    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
+  };
+  const Surface want;
+  Plain plain{CanvasPainter(want.surface.get())};
+  CanvasPicture wantKept;
+  frame(
+      plain, [] {}, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
+  for (int threads : {1, 2, 3, 8}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    for (int round = 0; round < 3; ++round) {
+      CanvasPicture kept;
+      frame(
+          canvas, [&] { canvas.Kick(); }, [&](const SDL_Rect& r) { kept = canvas.Read(r); });
+      canvas.Finish();
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bad += got.At(x, y) != want.At(x, y);
+      EXPECT_EQ(bad, 0) << threads << " threads, round " << round;
+      EXPECT_TRUE(kept.pixels == wantKept.pixels) << threads << " threads, round " << round;
+    }
+  }
+}
+
 // Copies scaled to a size met before draw from a picture scaled once and kept: drawn that way,
 // tinted, clipped and mirrored, over several frames, they match copies scaled pixel by pixel.
 // The picture is made anew in the same place each frame, so a kept scaling of the old one
