@@ -368,6 +368,24 @@ TEST(SoftwareCanvas, APartReadBackIsPutAgainAsItWas) {
           << x << "," << y;
 }
 
+// The canvas's calls drawn at once by one painter over the whole target, the triangles handed
+// over as corners: what a frame drawn in bands by threads must come out as.
+struct PlainPainter {
+  CanvasPainter painter;
+  void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+  void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+            SDL_Color t) {
+    painter.Copy(p, s, d, f, t);
+  }
+  void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+    std::vector<SDL_Vertex> corners;
+    for (int k : i) corners.push_back(v[size_t(k)]);
+    painter.Triangles(p, corners);
+  }
+  void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
+  void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
+};
+
 // A frame drawn in bands, shared by threads, against the same calls drawn by one painter over
 // the whole target: an odd size, pictures and fills straddling the bands' edges, one op's
 // triangles spread over many bands out of order, clips that change, one that leaves nothing,
@@ -416,29 +434,13 @@ TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
     draw.SetClip(&all);
     draw.Copy(small, {1, 1, 4, 3}, {50, 30, 8, 6}, SDL_FLIP_NONE, kWhite);
   };
-  // The plain way: one painter, the triangles handed over as corners.
-  struct Plain {
-    CanvasPainter painter;
-    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
-    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
-              SDL_Color t) {
-      painter.Copy(p, s, d, f, t);
-    }
-    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
-      std::vector<SDL_Vertex> corners;
-      for (int k : i) corners.push_back(v[size_t(k)]);
-      painter.Triangles(p, corners);
-    }
-    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
-    void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
-  };
   auto backdrop = [](const Surface& s) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) s.Row(y)[x] = kBackdrop ^ Uint32(x * 7 + y * 13);
   };
   const Surface want;
   backdrop(want);
-  Plain plain{CanvasPainter(want.surface.get())};
+  PlainPainter plain{CanvasPainter(want.surface.get())};  // the plain way
   CanvasPicture wantKept;
   frame(plain, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
   for (int threads : {1, 2, 3, 8}) {
@@ -494,19 +496,7 @@ TEST(SoftwareCanvas, BandsCutThinnerWhereTheWorkPilesUpDrawWhatOnePainterDraws) 
     }
   };
   const Surface want;
-  struct Plain {
-    CanvasPainter painter;
-    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
-    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
-              SDL_Color t) {
-      painter.Copy(p, s, d, f, t);
-    }
-    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
-      std::vector<SDL_Vertex> corners;
-      for (int k : i) corners.push_back(v[size_t(k)]);
-      painter.Triangles(p, corners);
-    }
-  } plain{CanvasPainter(want.surface.get())};
+  PlainPainter plain{CanvasPainter(want.surface.get())};
   frame(plain);
   for (int threads : {2, 4, 7}) {
     const Surface got;
@@ -583,22 +573,8 @@ TEST(SoftwareCanvas, WhatIsHandedOutEarlyIsDrawnBeforeWhatFollows) {
     draw.Triangles(nullptr, std::span(turned).subspan(3, 6), std::span(order).first(6));
     draw.SetClip(nullptr);
   };
-  struct Plain {
-    CanvasPainter painter;
-    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
-    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
-              SDL_Color t) {
-      painter.Copy(p, s, d, f, t);
-    }
-    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
-      std::vector<SDL_Vertex> corners;
-      for (int k : i) corners.push_back(v[size_t(k)]);
-      painter.Triangles(p, corners);
-    }
-    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
-  };
   const Surface want;
-  Plain plain{CanvasPainter(want.surface.get())};
+  PlainPainter plain{CanvasPainter(want.surface.get())};
   CanvasPicture wantKept;
   frame(
       plain, [] {}, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
