@@ -93,6 +93,7 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlRenderer draw(renderer.get(), battle.textures());
   draw.SetTargetSurface(surface.get());
+  draw.CountPixels(true);
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
   const int64_t firstRenders = draw.textRenders();
   FrameTimes times;
@@ -150,6 +151,7 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
                                    .c_str());
   DrawnBattle battle;
   SdlRenderer draw(video->renderer(), battle.textures());
+  draw.CountPixels(true);
   draw.DrawFrame(battle.scene(), video->letterbox());
   const int64_t firstRenders = draw.textRenders();
   Uint32 pixel = 0;

@@ -108,6 +108,25 @@ TEST(AtlasPictures, EdgesRepeatAroundAndClearMarginsAreFound) {
   EXPECT_EQ(part.Pixel(1, 1)[3], 1);
 }
 
+// A part of a picture extruded where it lies is the same as the part cut out and extruded: its
+// edges repeat its own pixels, not its neighbours in the picture.
+TEST(AtlasPictures, APartExtrudedInPlaceIsThePartCutOutAndExtruded) {
+  art::Image img;
+  img.w = 7;
+  img.h = 5;
+  for (int i = 0; i < img.w * img.h * 4; ++i) img.rgba.push_back(uint8_t(i * 29 + 3));
+  const SDL_Rect parts[] = {{0, 0, 7, 5}, {2, 1, 3, 2}, {0, 0, 1, 1},
+                            {6, 4, 1, 1}, {0, 2, 7, 3}, {4, 0, 3, 5}};
+  for (const SDL_Rect& r : parts)
+    for (int border : {0, 1, 2}) {
+      const art::Image inPlace = Extruded(img, border, r), cut = Extruded(Cropped(img, r), border);
+      EXPECT_EQ(inPlace.w, cut.w);
+      EXPECT_EQ(inPlace.h, cut.h);
+      EXPECT_TRUE(inPlace.rgba == cut.rgba)
+          << r.x << "," << r.y << " " << r.w << "x" << r.h << ", border " << border;
+    }
+}
+
 // A camera over a solid background and sprites of two pictures; frames drawn by the software
 // renderer into surfaces of their own.
 class SdlDrawTest : public ::testing::Test {

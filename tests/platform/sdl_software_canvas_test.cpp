@@ -368,6 +368,24 @@ TEST(SoftwareCanvas, APartReadBackIsPutAgainAsItWas) {
           << x << "," << y;
 }
 
+// The canvas's calls drawn at once by one painter over the whole target, the triangles handed
+// over as corners: what a frame drawn in bands by threads must come out as.
+struct PlainPainter {
+  CanvasPainter painter;
+  void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
+  void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
+            SDL_Color t) {
+    painter.Copy(p, s, d, f, t);
+  }
+  void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
+    std::vector<SDL_Vertex> corners;
+    for (int k : i) corners.push_back(v[size_t(k)]);
+    painter.Triangles(p, corners);
+  }
+  void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
+  void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
+};
+
 // A frame drawn in bands, shared by threads, against the same calls drawn by one painter over
 // the whole target: an odd size, pictures and fills straddling the bands' edges, one op's
 // triangles spread over many bands out of order, clips that change, one that leaves nothing,
@@ -416,29 +434,13 @@ TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
     draw.SetClip(&all);
     draw.Copy(small, {1, 1, 4, 3}, {50, 30, 8, 6}, SDL_FLIP_NONE, kWhite);
   };
-  // The plain way: one painter, the triangles handed over as corners.
-  struct Plain {
-    CanvasPainter painter;
-    void Fill(const SDL_Rect& r, SDL_Color c) { painter.Fill(r, c); }
-    void Copy(const CanvasPicture& p, const SDL_Rect& s, const SDL_FRect& d, SDL_RendererFlip f,
-              SDL_Color t) {
-      painter.Copy(p, s, d, f, t);
-    }
-    void Triangles(const CanvasPicture* p, std::span<const SDL_Vertex> v, std::span<const int> i) {
-      std::vector<SDL_Vertex> corners;
-      for (int k : i) corners.push_back(v[size_t(k)]);
-      painter.Triangles(p, corners);
-    }
-    void SetClip(const SDL_Rect* c) { painter.SetClip(c); }
-    void Put(const CanvasPicture& p, const SDL_Rect& at) { painter.Put(p, at); }
-  };
   auto backdrop = [](const Surface& s) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) s.Row(y)[x] = kBackdrop ^ Uint32(x * 7 + y * 13);
   };
   const Surface want;
   backdrop(want);
-  Plain plain{CanvasPainter(want.surface.get())};
+  PlainPainter plain{CanvasPainter(want.surface.get())};  // the plain way
   CanvasPicture wantKept;
   frame(plain, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
   for (int threads : {1, 2, 3, 8}) {
@@ -455,6 +457,140 @@ TEST(SoftwareCanvas, BandsDrawWhatOnePainterDrawsOverTheWholeTarget) {
       EXPECT_EQ(bad, 0) << threads << " threads, round " << round;
       ASSERT_EQ(kept.size(), 1u);
       EXPECT_TRUE(kept[0].pixels == wantKept.pixels) << threads << " threads, round " << round;
+    }
+  }
+}
+
+// Bands follow the work: where a crowd of pictures and triangles piles onto a few rows, the
+// bands there are cut thinner (never under kThinnestBand rows), the rest stay kBandRows tall at
+// most, together they cover every row once, and the frame is what one painter draws.
+TEST(SoftwareCanvas, BandsCutThinnerWhereTheWorkPilesUpDrawWhatOnePainterDraws) {
+  constexpr int w = 90, h = 12 * SoftwareCanvas::kBandRows + 5;
+  constexpr int crowdTop = 5 * SoftwareCanvas::kBandRows + 3,
+                crowdRows = 3 * SoftwareCanvas::kBandRows;
+  const CanvasPicture pic = Pattern(9, 7, 1);
+  std::vector<SDL_Vertex> turned;
+  std::vector<int> order;
+  for (int k = 0; k < 40; ++k) {
+    const float x = float(k * 2), y = float(crowdTop + (k * 7) % (crowdRows - 12));
+    const SDL_Color c{255, 255, 255, Uint8(120 + k)};
+    turned.push_back({{x, y}, c, {0, 0}});
+    turned.push_back({{x + 14.5f, y + 2}, c, {1, 0.1f}});
+    turned.push_back({{x + 3, y + 11.7f}, c, {0.2f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  auto frame = [&](auto& draw) {
+    draw.Fill({0, 0, w, h}, {30, 60, 90, 255});
+    for (int k = 0; k < 300; ++k)
+      draw.Copy(pic, {0, 0, 9, 7},
+                {float(k % 70), float(crowdTop + (k * 5) % (crowdRows - 10)), 18, 10},
+                k % 3 ? SDL_FLIP_NONE : SDL_FLIP_HORIZONTAL, k % 2 ? kHalf : kWhite);
+    draw.Triangles(&pic, turned, order);
+    draw.Copy(pic, {0, 0, 9, 7}, {3, 2, 60, float(h) - 4}, SDL_FLIP_NONE, kHalf);  // every band
+  };
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32 At(int x, int y) const {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                             y * surface->pitch)[x];
+    }
+  };
+  const Surface want;
+  PlainPainter plain{CanvasPainter(want.surface.get())};
+  frame(plain);
+  for (int threads : {2, 4, 7}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    frame(canvas);
+    canvas.Finish();
+    int bad = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) bad += got.At(x, y) != want.At(x, y);
+    EXPECT_EQ(bad, 0) << threads << " threads";
+    const std::vector<int>& tops = canvas.bandTops();
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_EQ(tops.front(), 0);
+    EXPECT_EQ(tops.back(), h);
+    int thinInCrowd = 0;
+    for (size_t b = 0; b + 1 < tops.size(); ++b) {
+      const int rows = tops[b + 1] - tops[b];
+      EXPECT_LE(rows, SoftwareCanvas::kBandRows) << "band " << b;
+      const bool last = b + 2 == tops.size();  // what is left at the bottom may be thinner
+      EXPECT_TRUE(last || rows >= SoftwareCanvas::kThinnestBand) << "band " << b;
+      const bool inCrowd = tops[b] >= crowdTop && tops[b + 1] <= crowdTop + crowdRows;
+      thinInCrowd += inCrowd && rows < SoftwareCanvas::kBandRows;
+      const bool aboveCrowd = tops[b + 1] <= crowdTop - SoftwareCanvas::kBandRows;
+      EXPECT_TRUE(!aboveCrowd || rows == SoftwareCanvas::kBandRows) << "band " << b;
+    }
+    EXPECT_GE(thinInCrowd, 4) << threads << " threads";
+  }
+}
+
+// Handed out early (Kick), a part of the frame is drawn by the threads while the rest is asked
+// for, and the frame comes out as one painter draws it: a hand-out with nothing yet, two in a
+// row, one ahead of a clip, of triangles and of copies scaled to a size met again after it,
+// one before a read-back, one under a clip, over frames that keep scalings, with 1, 2, 3 and 8
+// threads.
+TEST(SoftwareCanvas, WhatIsHandedOutEarlyIsDrawnBeforeWhatFollows) {
+  constexpr int w = 61, h = 4 * SoftwareCanvas::kBandRows + 7;
+  const CanvasPicture big = Pattern(23, 19, 2), small = Pattern(6, 5, 0);
+  struct Surface {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    Uint32 At(int x, int y) const {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                             y * surface->pitch)[x];
+    }
+  };
+  std::vector<SDL_Vertex> turned;
+  std::vector<int> order;
+  for (int k = 0; k < 5; ++k) {
+    const float x = 2.0f + float(k) * 11, y = 3.5f + float(k * 13 % (h - 22));
+    const SDL_Color c{255, 255, Uint8(255 - k * 30), Uint8(250 - k * 20)};
+    turned.push_back({{x, y}, c, {0, 0}});
+    turned.push_back({{x + 16.5f, y + 4}, c, {1, 0.1f}});
+    turned.push_back({{x + 2, y + 19.3f}, c, {0.2f, 1}});
+    for (int v = 0; v < 3; ++v) order.push_back(k * 3 + v);
+  }
+  // `kick` hands out early where the canvas can; `read` reads back.
+  auto frame = [&](auto& draw, auto kick, auto read) {
+    const SDL_Rect middle{4, 9, 50, 2 * SoftwareCanvas::kBandRows + 3};
+    kick();
+    draw.Fill({0, 0, w, h}, {10, 20, 30, 255});
+    draw.Copy(big, {0, 0, 23, 19}, {-3.5f, 5.2f, 40, 33.4f}, SDL_FLIP_NONE, kWhite);
+    draw.Triangles(&big, turned, order);
+    kick();
+    kick();
+    draw.SetClip(&middle);
+    draw.Copy(big, {0, 0, 23, 19}, {12, 20, 40, 33.4f}, SDL_FLIP_HORIZONTAL, kHalf);
+    draw.Triangles(&small, std::span(turned).first(9), std::span(order).first(9));
+    draw.SetClip(nullptr);
+    draw.Copy(big, {0, 0, 23, 19}, {20.5f, 30, 40, 33.4f}, SDL_FLIP_NONE, kOrange);
+    kick();
+    read(SDL_Rect{5, 5, 40, 2 * SoftwareCanvas::kBandRows});
+    draw.SetClip(&middle);
+    draw.Copy(small, {0, 0, 6, 5}, {30, 2, 18, 15}, SDL_FLIP_NONE, kWhite);
+    kick();  // the clip holds on after it
+    draw.Triangles(nullptr, std::span(turned).subspan(3, 6), std::span(order).first(6));
+    draw.SetClip(nullptr);
+  };
+  const Surface want;
+  PlainPainter plain{CanvasPainter(want.surface.get())};
+  CanvasPicture wantKept;
+  frame(
+      plain, [] {}, [&](const SDL_Rect& r) { wantKept = plain.painter.Read(r); });
+  for (int threads : {1, 2, 3, 8}) {
+    const Surface got;
+    SoftwareCanvas canvas(got.surface.get(), threads);
+    for (int round = 0; round < 3; ++round) {
+      CanvasPicture kept;
+      frame(
+          canvas, [&] { canvas.Kick(); }, [&](const SDL_Rect& r) { kept = canvas.Read(r); });
+      canvas.Finish();
+      int bad = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) bad += got.At(x, y) != want.At(x, y);
+      EXPECT_EQ(bad, 0) << threads << " threads, round " << round;
+      EXPECT_TRUE(kept.pixels == wantKept.pixels) << threads << " threads, round " << round;
     }
   }
 }
@@ -492,6 +628,68 @@ TEST(SoftwareCanvas, ScalingsKeptBetweenFramesDrawWhatEachCopyScaledDraws) {
     c.Finish();
     EXPECT_EQ(Compare(got, want), "") << "frame " << frame;
   }
+}
+
+// Runs of clear texels and of opaque ones, long and short, at every offset from the runs the
+// blend takes at a time, with one texel all but clear or all but opaque among them, under tints
+// white and all but white: each pixel as the plain blend lays it.
+TEST(SoftwareCanvas, RunsOfClearAndOpaqueTexelsBlendAsThePlainBlendDoes) {
+  std::vector<int> alphas;
+  for (int run : {1, 3, 4, 5, 8, 9})
+    for (int a : {0, 255}) alphas.insert(alphas.end(), size_t(run), a);
+  for (int odd : {1, 254, 128}) {
+    alphas.insert(alphas.end(), {255, 255, odd, 255, 0, 0, 0, 0, 0, odd == 1 ? 0 : odd});
+    alphas.insert(alphas.end(), 7, 255);
+  }
+  const int w = int(alphas.size()), h = 2;
+  std::vector<Uint8> rgba(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      p[0] = Uint8(x * 37 + y);
+      p[1] = Uint8(x * 91 + 50);
+      p[2] = Uint8(255 - x);
+      p[3] = Uint8(alphas[size_t((x + y) % w)]);
+    }
+  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  auto at = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  };
+  auto backdrop = [](int x, int y) {
+    return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 29) & 255);
+  };
+  const SDL_Color tints[] = {kWhite, {255, 255, 255, 254}, {255, 254, 255, 255}, kOrange, kHalf};
+  for (SDL_Color tint : tints)
+    for (bool triangles : {false, true})
+      for (int shift : {0, 1, 2, 3}) {  // where the picture starts against the target's runs
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) at(x, y) = backdrop(x, y);
+        CanvasPainter painter(surface.get());
+        const float x0 = float(shift), x1 = float(w);
+        const int shown = w - shift;
+        if (triangles) {
+          const float u1 = float(shown) / float(w);
+          const SDL_Vertex v[4] = {{{x0, 0}, tint, {0, 0}},
+                                   {{x1, 0}, tint, {u1, 0}},
+                                   {{x1, float(h)}, tint, {u1, 1}},
+                                   {{x0, float(h)}, tint, {0, 1}}};
+          const SDL_Vertex corners[6] = {v[0], v[1], v[2], v[0], v[2], v[3]};
+          painter.Triangles(&pic, corners);
+        } else {
+          painter.Copy(pic, {0, 0, shown, h}, {x0, 0, float(shown), float(h)}, SDL_FLIP_NONE, tint);
+        }
+        int bad = 0;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            const Uint32 want =
+                x < shift ? backdrop(x, y) : RefBlend(pic.At(x - shift, y), backdrop(x, y), tint);
+            bad += at(x, y) != want;
+          }
+        EXPECT_EQ(bad, 0) << (triangles ? "triangles" : "copy") << ", shift " << shift << ", tint "
+                          << int(tint.r) << "," << int(tint.g) << "," << int(tint.b) << ","
+                          << int(tint.a);
+      }
 }
 
 // Every alpha over a backdrop of every alpha, tinted each way, drawn in long runs (as copies

@@ -64,18 +64,19 @@ std::optional<SkylinePacker::Place> SkylinePacker::Insert(int w, int h) {
   return at;
 }
 
-art::Image Extruded(const art::Image& image, int border) {
+art::Image Extruded(const art::Image& image, int border, std::optional<SDL_Rect> part) {
+  const SDL_Rect r = part.value_or(SDL_Rect{0, 0, image.w, image.h});
   art::Image out;
-  out.w = image.w + 2 * border;
-  out.h = image.h + 2 * border;
+  out.w = r.w + 2 * border;
+  out.h = r.h + 2 * border;
   out.rgba.resize(size_t(out.w) * size_t(out.h) * 4);
   for (int y = 0; y < out.h; ++y) {
-    const int sy = std::clamp(y - border, 0, image.h - 1);
+    const int sy = r.y + std::clamp(y - border, 0, r.h - 1);
     uint8_t* row = out.rgba.data() + size_t(y) * size_t(out.w) * 4;
-    std::memcpy(row + size_t(border) * 4, image.Pixel(0, sy), size_t(image.w) * 4);
+    std::memcpy(row + size_t(border) * 4, image.Pixel(r.x, sy), size_t(r.w) * 4);
     for (int x = 0; x < border; ++x) {
-      std::memcpy(row + size_t(x) * 4, image.Pixel(0, sy), 4);
-      std::memcpy(row + size_t(border + image.w + x) * 4, image.Pixel(image.w - 1, sy), 4);
+      std::memcpy(row + size_t(x) * 4, image.Pixel(r.x, sy), 4);
+      std::memcpy(row + size_t(border + r.w + x) * 4, image.Pixel(r.x + r.w - 1, sy), 4);
     }
   }
   return out;
@@ -124,18 +125,20 @@ bool SdlAtlas::Takes(int w, int h) const {
   return w > 0 && h > 0 && w + 2 * kBorder <= side_ / 2 && h + 2 * kBorder <= side_ / 2;
 }
 
-std::optional<TextureRegion> SdlAtlas::Add(const art::Image& image) {
-  const int w = image.w + 2 * kBorder, h = image.h + 2 * kBorder;
-  if (!Takes(image.w, image.h)) return std::nullopt;
+std::optional<TextureRegion> SdlAtlas::Add(const art::Image& image, std::optional<SDL_Rect> part) {
+  const SDL_Rect r = part.value_or(SDL_Rect{0, 0, image.w, image.h});
+  if (r.x < 0 || r.y < 0 || r.x + r.w > image.w || r.y + r.h > image.h) return std::nullopt;
+  const int w = r.w + 2 * kBorder, h = r.h + 2 * kBorder;
+  if (!Takes(r.w, r.h)) return std::nullopt;
   if (image.rgba.size() < size_t(image.w) * size_t(image.h) * 4) return std::nullopt;
   for (Page& page : pages_)
-    if (auto at = page.packer.Insert(w, h)) return Put(page, *at, image);
+    if (auto at = page.packer.Insert(w, h)) return Put(page, *at, image, r);
   // Nothing samples between the pictures, so the page's pixels are never cleared.
   TexturePtr texture = CreateRgbaTexture(renderer_, side_, side_);
   if (!texture) return std::nullopt;
   pages_.push_back({std::move(texture), SkylinePacker(side_, side_)});
   auto at = pages_.back().packer.Insert(w, h);
-  return at ? Put(pages_.back(), *at, image) : std::nullopt;
+  return at ? Put(pages_.back(), *at, image, r) : std::nullopt;
 }
 
 bool SdlAtlas::Release(SDL_Texture* texture) {
@@ -148,8 +151,8 @@ bool SdlAtlas::Release(SDL_Texture* texture) {
 }
 
 std::optional<TextureRegion> SdlAtlas::Put(Page& page, SkylinePacker::Place at,
-                                           const art::Image& image) {
-  const art::Image block = Extruded(image, kBorder);
+                                           const art::Image& image, const SDL_Rect& part) {
+  const art::Image block = Extruded(image, kBorder, part);
   const SDL_Rect rect{at.x, at.y, block.w, block.h};
   if (SDL_UpdateTexture(page.texture.get(), &rect, block.rgba.data(), block.w * 4) != 0)
     return std::nullopt;

@@ -68,10 +68,12 @@ class SdlAtlas {
 
   explicit SdlAtlas(SDL_Renderer* renderer);
 
-  // The picture uploaded into a page, a new page opened when none has room; none when the
-  // picture takes more than half a page either way (it is better off with a texture of its own)
-  // or the upload fails. The region's picture fields are left for the caller.
-  std::optional<TextureRegion> Add(const art::Image& image);
+  // The picture (or the part of it that `part` frames, read in place) uploaded into a page, a
+  // new page opened when none has room; none when it takes more than half a page either way (it
+  // is better off with a texture of its own) or the upload fails. The region's picture fields
+  // are left for the caller.
+  std::optional<TextureRegion> Add(const art::Image& image,
+                                   std::optional<SDL_Rect> part = std::nullopt);
   // One picture on the page `texture` is no longer drawn; the page goes with its last picture.
   // False when `texture` is no page of this atlas.
   bool Release(SDL_Texture* texture);
@@ -86,15 +88,18 @@ class SdlAtlas {
     SkylinePacker packer;
     int pictures = 0;  // on the page and still drawn
   };
-  std::optional<TextureRegion> Put(Page& page, SkylinePacker::Place at, const art::Image& image);
+  std::optional<TextureRegion> Put(Page& page, SkylinePacker::Place at, const art::Image& image,
+                                   const SDL_Rect& part);
 
   SDL_Renderer* renderer_;
   int side_;
   std::vector<Page> pages_;
 };
 
-// The picture with `border` copies of its edge pixels around it, rows top to bottom.
-art::Image Extruded(const art::Image& image, int border);
+// The picture (or the part of it that `part` frames) with `border` copies of its edge pixels
+// around it, rows top to bottom.
+art::Image Extruded(const art::Image& image, int border,
+                    std::optional<SDL_Rect> part = std::nullopt);
 // The smallest rectangle (rows from the top) that holds every pixel of the picture that is not
 // fully clear, grown by `rim` pixels on every side within the picture; empty (w, h 0) for a
 // picture that is clear all over.

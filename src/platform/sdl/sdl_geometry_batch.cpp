@@ -67,8 +67,9 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
                int(std::lround((u1 - u0) * float(tw))), int(std::lround((v1 - v0) * float(th)))};
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (src.w <= 0 || src.h <= 0) return;
-  covered_ += double(std::max(0.0f, std::min(x1, float(targetWidth_)) - std::max(x0, 0.0f))) *
-              double(std::max(0.0f, std::min(y1, float(targetHeight_)) - std::max(y0, 0.0f)));
+  if (countPixels_)
+    covered_ += double(std::max(0.0f, std::min(x1, float(targetWidth_)) - std::max(x0, 0.0f))) *
+                double(std::max(0.0f, std::min(y1, float(targetHeight_)) - std::max(y0, 0.0f)));
   if (canvas_) {
     if (const CanvasPicture* pic = PictureOf(texture))
       canvas_->Copy(*pic, src, dst, SDL_RendererFlip(flip), color);
@@ -84,8 +85,8 @@ void GeometryBatch::Copy(SDL_Texture* texture, std::span<const SDL_FPoint> q,
   ++calls_;
 }
 
-GeometryBatch::GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas)
-    : renderer_(renderer), canvas_(canvas) {
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas, bool countPixels)
+    : renderer_(renderer), canvas_(canvas), countPixels_(countPixels) {
   // SDL's software renderer copies an upright picture with smooth scaling and its own blending,
   // faster than it fills two triangles (and not quite to the same pixels): it gets copies.
   SDL_RendererInfo info{};
@@ -128,7 +129,7 @@ void GeometryBatch::AddFan(SDL_Texture* texture, std::span<const SDL_FPoint> poi
     Flush();
     texture_ = texture;
   }
-  covered_ += Area(points);
+  if (countPixels_) covered_ += Area(points);
   const int base = int(vertices_.size());
   for (size_t i = 0; i < points.size(); ++i)
     vertices_.push_back({points[i], color, i < uv.size() ? uv[i] : SDL_FPoint{0, 0}});

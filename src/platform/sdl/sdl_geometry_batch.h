@@ -17,8 +17,10 @@ class GeometryBatch {
  public:
   // Draws into the renderer's current target, whose size it reads once; given a canvas (which
   // must draw into that target), the copies and triangles are drawn by the canvas instead, from
-  // the pictures the textures carry (SDL_GetTextureUserData), and SDL draws nothing.
-  explicit GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas = nullptr);
+  // the pictures the textures carry (SDL_GetTextureUserData), and SDL draws nothing. The pixels
+  // covered are added up only when counted.
+  explicit GeometryBatch(SDL_Renderer* renderer, SoftwareCanvas* canvas = nullptr,
+                         bool countPixels = false);
 
   // A triangle fan around its first point, each point with its texture coordinate (ignored
   // without a texture). Triangles of either winding are drawn.
@@ -27,7 +29,7 @@ class GeometryBatch {
   void Flush();
   int calls() const { return calls_; }
   // The pixels the fans and copies handed in cover, counted once per fan: what the driver has
-  // to colour for them.
+  // to colour for them; 0 unless counted.
   double covered() const { return covered_; }
 
  private:
@@ -38,6 +40,7 @@ class GeometryBatch {
 
   SDL_Renderer* renderer_;
   SoftwareCanvas* canvas_;
+  bool countPixels_;
   bool copyUpright_ = false;
   int targetWidth_ = 0, targetHeight_ = 0;
   SDL_Texture* texture_ = nullptr;

@@ -169,8 +169,11 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   stats_.worldItems = int(items.size());
 
   const size_t behind = DrawBackground(items, camera, toCanvas, canvas);
-  GeometryBatch batch(renderer_, frameCanvas_);
+  GeometryBatch batch(renderer_, frameCanvas_, countPixels_);
+  // The canvas's threads start on the first half of the world while the rest is handed in.
+  const size_t kick = behind + (items.size() - behind) / 2;
   for (size_t i = behind; i < items.size(); ++i) {
+    if (i == kick && frameCanvas_) frameCanvas_->Kick();
     if (items[i].kind == DrawItem::Kind::kText)
       DrawWorldText(items[i], toCanvas, batch);
     else
@@ -194,11 +197,12 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
   while (still < items.size() && items[still].isStatic && items[still].sprite) ++still;
   auto paint = [&] {
     Fill(canvas, background);
-    GeometryBatch batch(renderer_, frameCanvas_);
+    GeometryBatch batch(renderer_, frameCanvas_, countPixels_);
     for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
     batch.Flush();
     stats_.drawCalls += batch.calls();
-    stats_.backgroundPixels = double(canvas.w) * double(canvas.h) + batch.covered();
+    if (countPixels_)
+      stats_.backgroundPixels = double(canvas.w) * double(canvas.h) + batch.covered();
   };
   if (still > 0) {
     BackdropKey key{background, toCanvas, box_, 0, 0, {}};
@@ -212,13 +216,13 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     if (frameCanvas_) {
       backdrop_.Show(std::move(key), clip, paint, *frameCanvas_);
       stats_.backdropItems = int(still);
-      stats_.backgroundPixels = double(clip.w) * double(clip.h);
+      if (countPixels_) stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }
     if (backdrop_.Show(std::move(key), clip, paint)) {
       stats_.backdropItems = int(still);
-      stats_.backgroundPixels = double(clip.w) * double(clip.h);
+      if (countPixels_) stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }

@@ -35,8 +35,9 @@ class SdlRenderer {
     int uiItems = 0;
     int drawCalls = 0;
     int backdropItems = 0;  // world items shown from the still background's texture
-    // The pixels drawn: the background (the still backdrop's copy or the camera's colour and the
-    // sprites behind everything), the world in front of it and the interface.
+    // The pixels drawn, while counted (CountPixels): the background (the still backdrop's copy
+    // or the camera's colour and the sprites behind everything), the world in front of it and
+    // the interface.
     double backgroundPixels = 0, worldPixels = 0, uiPixels = 0;
   };
 
@@ -52,6 +53,8 @@ class SdlRenderer {
 
   SDL_Renderer* renderer() const { return renderer_; }
   const FrameStats& lastFrame() const { return stats_; }
+  // Whether frames add up the pixels they cover (for measuring; a few sums a picture).
+  void CountPixels(bool on) { countPixels_ = on; }
   const SdlTextureCache& textures() const { return textures_; }
   // How often the still background has been drawn afresh.
   int backdropPaints() const { return backdrop_.paints(); }
@@ -83,6 +86,7 @@ class SdlRenderer {
   SdlBackdrop backdrop_;
   Letterbox box_;
   FrameStats stats_;
+  bool countPixels_ = false;
   std::unique_ptr<SoftwareCanvas> canvas_;
   SoftwareCanvas* frameCanvas_ = nullptr;  // the canvas this frame draws on, if any
 };

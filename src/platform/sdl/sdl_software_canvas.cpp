@@ -81,8 +81,18 @@ void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
     const __m128i keep = _mm_sub_epi16(ff, sa);
     return _mm_add_epi16(div255(_mm_mullo_epi16(c, weight)), div255(_mm_mullo_epi16(d, keep)));
   };
+  // Four clear texels leave the target as it is; four opaque ones under a plain white tint lay
+  // themselves down as they are: what the sums give for them, without the sums.
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const __m128i opaque = _mm_set1_epi8(-1);
+  constexpr int kAlphaBytes = 0x8888;
   for (; i + 4 <= n; i += 4) {
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & kAlphaBytes) == kAlphaBytes) continue;
+    if (plain && (_mm_movemask_epi8(_mm_cmpeq_epi8(s, opaque)) & kAlphaBytes) == kAlphaBytes) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i lo = blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     const __m128i hi = blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -561,7 +571,6 @@ void CanvasPainter::Triangle(const CanvasPicture* pic, const SDL_Vertex& va, con
 
 SoftwareCanvas::SoftwareCanvas(SDL_Surface* target, int threads) : target_(target) {
   if (threads <= 0) threads = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
-  bands_.resize(size_t((target_->h + kBandRows - 1) / kBandRows));
   // Every painter is made before any helper starts, so none moves while they draw.
   painters_.reserve(size_t(threads));
   for (int t = 0; t < threads; ++t) painters_.emplace_back(target_);
@@ -586,9 +595,11 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
-  ops_.push_back({Op::kClip});
-  ops_.back().has = clip != nullptr;
-  if (clip) ops_.back().rect = *clip;
+  hasClip_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+  Op& op = ops_.emplace_back(Op{Op::kClip});
+  op.has = hasClip_;
+  op.rect = clip_;
 }
 
 void SoftwareCanvas::Fill(const SDL_Rect& r, SDL_Color c) {
@@ -609,18 +620,37 @@ void SoftwareCanvas::Copy(const CanvasPicture& pic, const SDL_Rect& src, const S
   ops_.push_back(op);
 }
 
+namespace {
+
+// Corners a block of them holds at least.
+constexpr size_t kCornerBlock = size_t(1) << 14;
+
+}  // namespace
+
 void SoftwareCanvas::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> vertices,
                                std::span<const int> indices) {
+  // Into a block with room for every corner the indices may name: blocks never grow, so the
+  // corners stay where they are while the threads draw them.
+  if (corners_ == blocks_.size() ||
+      blocks_[corners_].capacity() - blocks_[corners_].size() < indices.size()) {
+    if (corners_ < blocks_.size()) ++corners_;
+    if (corners_ == blocks_.size()) blocks_.emplace_back();
+    std::vector<SDL_Vertex>& block = blocks_[corners_];
+    block.clear();
+    if (block.capacity() < indices.size()) block.reserve(std::max(kCornerBlock, indices.size()));
+  }
+  std::vector<SDL_Vertex>& block = blocks_[corners_];
   Op op{Op::kTriangles};
   op.pic = pic;
-  op.first = corners_.size();
+  const size_t first = block.size();
   const int n = int(vertices.size());
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-    for (int k : {a, b, c}) corners_.push_back(vertices[size_t(k)]);
+    for (int k : {a, b, c}) block.push_back(vertices[size_t(k)]);
   }
-  op.count = corners_.size() - op.first;
+  op.corners = block.data() + first;
+  op.count = block.size() - first;
   if (op.count > 0) ops_.push_back(op);
 }
 
@@ -648,55 +678,123 @@ std::pair<int, int> TriangleRows(const SDL_Vertex* corners) {
 
 }  // namespace
 
-void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
+void SoftwareCanvas::Add(Batch& batch, int top, int bottom, const Piece& piece) {
   top = std::max(top, 0);
   bottom = std::min(bottom, target_->h);
   if (top >= bottom) return;
-  for (int b = top / kBandRows; b <= (bottom - 1) / kBandRows; ++b) {
-    std::vector<Piece>& band = bands_[size_t(b)];
+  for (int b = bandOfRow_[size_t(top)]; b <= bandOfRow_[size_t(bottom - 1)]; ++b) {
+    std::vector<Piece>& band = batch.bands[size_t(b)];
     // Triangles of one op that follow one another in a band are drawn as one run.
     Piece* last = band.empty() ? nullptr : &band.back();
-    if (last && piece.count && last->op == piece.op && last->first + last->count == piece.first)
+    if (last && piece.count && last->op == piece.op && last->corners + last->count == piece.corners)
       last->count += piece.count;
     else
       band.push_back(piece);
   }
 }
 
-void SoftwareCanvas::Bin() {
-  for (std::vector<Piece>& band : bands_) band.clear();
+// Calls f(top, bottom, piece, width) for every piece of the ops from `first` on: the rows
+// [top, bottom) it may draw in (within the rows of the clip in force, not yet within the target)
+// and about how many pixels wide it is there. The ops begin with a clip.
+template <typename F>
+void SoftwareCanvas::ForEachPiece(size_t first, F&& f) const {
   const SDL_Rect whole{0, 0, target_->w, target_->h};
-  Uint32 clip = kNoClip;
+  const SDL_Rect* clip = nullptr;
   SDL_Rect rows = whole;  // the clip in force (its rows matter here)
-  for (size_t i = 0; i < ops_.size(); ++i) {
+  for (size_t i = first; i < ops_.size(); ++i) {
     const Op& op = ops_[i];
-    const Piece piece{Uint32(i), clip};
+    const Piece piece{&op, clip};
     switch (op.kind) {
       case Op::kClip:
-        clip = op.has ? Uint32(i) : kNoClip;
+        clip = op.has ? &op.rect : nullptr;
         if (op.has && !SDL_IntersectRect(&op.rect, &whole, &rows)) rows = SDL_Rect{};
         if (!op.has) rows = whole;
         continue;
       case Op::kFill:
-        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece);
+        f(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.rect.h, rows.y + rows.h), piece,
+          std::min(op.rect.w, rows.w) / 4);  // a plain fill costs a fraction of a blend
         break;
       case Op::kPut:
-        Add(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece);
+        f(std::max(op.rect.y, rows.y), std::min(op.rect.y + op.pic->h, rows.y + rows.h), piece,
+          std::min(op.pic->w, rows.w) / 4);
         break;
       case Op::kCopy: {
         const int y = Whole(op.dst.y), h = Whole(op.dst.h);
-        Add(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece);
+        f(std::max(y, rows.y), std::min(y + h, rows.y + rows.h), piece,
+          std::min(Whole(op.dst.w), rows.w));
         break;
       }
       case Op::kTriangles:
         for (size_t k = 0; k + 2 < op.count; k += 3) {
-          const auto [top, bottom] = TriangleRows(&corners_[op.first + k]);
-          Add(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
-              {Uint32(i), clip, Uint32(op.first + k), 3});
+          const SDL_Vertex* corners = op.corners + k;
+          const auto [top, bottom] = TriangleRows(corners);
+          const float x0 = std::min(
+                          {corners[0].position.x, corners[1].position.x, corners[2].position.x}),
+                      x1 = std::max(
+                          {corners[0].position.x, corners[1].position.x, corners[2].position.x});
+          f(std::max(top, rows.y), std::min(bottom, rows.y + rows.h), Piece{&op, clip, corners, 3},
+            std::min(Whole(x1 - x0), rows.w) / 2);
         }
         break;
     }
   }
+}
+
+namespace {
+
+// What a row of a piece costs besides its pixels, in pixels' worth.
+constexpr Sint64 kRowWork = 24;
+// Bands a thread gets of the frame's work at least, so that they share it out evenly.
+constexpr Sint64 kBandsPerThread = 4;
+
+}  // namespace
+
+// Cuts the rows into bands of about even work, each at most kBandRows and, where that cuts
+// them thinner, at least kThinnestBand rows: the work a row holds is guessed from the pixels
+// the pieces reaching it span.
+void SoftwareCanvas::CutBands(size_t first, Batch& batch) {
+  const int h = target_->h;
+  rowWork_.assign(size_t(h) + 1, 0);
+  ForEachPiece(first, [&](int top, int bottom, const Piece&, int width) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, h);
+    if (top >= bottom) return;
+    rowWork_[size_t(top)] += Sint64(std::max(width, 0)) + kRowWork;
+    rowWork_[size_t(bottom)] -= Sint64(std::max(width, 0)) + kRowWork;
+  });
+  Sint64 total = 0, running = 0;
+  for (int y = 0; y < h; ++y) {
+    running += rowWork_[size_t(y)];
+    rowWork_[size_t(y)] = running;
+    total += running;
+  }
+  const Sint64 share = std::max<Sint64>(1, total / (Sint64(painters_.size()) * kBandsPerThread));
+  std::vector<int>& tops = batch.bandTops;
+  tops.clear();
+  bandOfRow_.resize(size_t(h));
+  Sint64 work = 0;
+  for (int y = 0, top = 0; y < h; ++y) {
+    if (y == top) tops.push_back(top);
+    bandOfRow_[size_t(y)] = int(tops.size()) - 1;
+    work += rowWork_[size_t(y)];
+    const int rows = y + 1 - top;
+    if (rows >= kBandRows || (rows >= kThinnestBand && work >= share)) {
+      top = y + 1;
+      work = 0;
+    }
+  }
+  tops.push_back(h);
+  if (batch.bands.size() < tops.size() - 1) batch.bands.resize(tops.size() - 1);
+}
+
+bool SoftwareCanvas::Bin(size_t first, Batch& batch) {
+  CutBands(first, batch);
+  for (std::vector<Piece>& band : batch.bands) band.clear();
+  ForEachPiece(
+      first, [&](int top, int bottom, const Piece& piece, int) { Add(batch, top, bottom, piece); });
+  ShareScaling(first);
+  return std::any_of(batch.bands.begin(), batch.bands.end(),
+                     [](const std::vector<Piece>& band) { return !band.empty(); });
 }
 
 namespace {
@@ -722,11 +820,15 @@ size_t SoftwareCanvas::ScalingHash::operator()(const ScalingKey& k) const {
   return h;
 }
 
-void SoftwareCanvas::ShareScaling() {
-  ++finishes_;
-  for (auto& [key, scaling] : scalings_)
-    if (scaling.scaled) scaling.scaled->op = nullptr;
-  for (Op& op : ops_) {
+void SoftwareCanvas::ShareScaling(size_t first) {
+  // The first ops of a frame (up to a Finish) begin its count.
+  if (first == 0) {
+    ++finishes_;
+    for (auto& [key, scaling] : scalings_)
+      if (scaling.scaled) scaling.scaled->op = nullptr;
+  }
+  for (size_t i = first; i < ops_.size(); ++i) {
+    Op& op = ops_[i];
     op.scaled = nullptr;
     if (op.kind != Op::kCopy || op.pic->id == 0) continue;
     const CanvasPicture& pic = *op.pic;
@@ -750,8 +852,6 @@ void SoftwareCanvas::ShareScaling() {
     if (!scaled.op) scaled.op = &op;
     op.scaled = &scaled;
   }
-  std::erase_if(scalings_,
-                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
 }
 
 const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
@@ -765,14 +865,14 @@ const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
   return s.pic;
 }
 
-void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
-  Uint32 clip = kNoClip;
-  for (const Piece& piece : bands_[size_t(band)]) {
+void SoftwareCanvas::PaintBand(CanvasPainter& painter, const std::vector<Piece>& band) const {
+  const SDL_Rect* clip = nullptr;
+  for (const Piece& piece : band) {
     if (piece.clip != clip) {
       clip = piece.clip;
-      painter.SetClip(clip == kNoClip ? nullptr : &ops_[clip].rect);
+      painter.SetClip(clip);
     }
-    const Op& op = ops_[piece.op];
+    const Op& op = *piece.op;
     switch (op.kind) {
       case Op::kClip:
         break;
@@ -791,17 +891,17 @@ void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
         }
         break;
       case Op::kTriangles:
-        painter.Triangles(op.pic, std::span(corners_).subspan(piece.first, piece.count));
+        painter.Triangles(op.pic, std::span(piece.corners, piece.count));
         break;
     }
   }
 }
 
-void SoftwareCanvas::PaintBands(CanvasPainter& painter) {
-  const int bands = int(bands_.size());
+void SoftwareCanvas::PaintBands(CanvasPainter& painter, const Batch& batch) {
+  const int bands = int(batch.bandTops.size()) - 1;
   for (int b = nextBand_.fetch_add(1); b < bands; b = nextBand_.fetch_add(1)) {
-    painter.SetBand(b * kBandRows, (b + 1) * kBandRows);
-    PaintBand(painter, b);
+    painter.SetBand(batch.bandTops[size_t(b)], batch.bandTops[size_t(b) + 1]);
+    PaintBand(painter, batch.bands[size_t(b)]);
   }
 }
 
@@ -812,47 +912,69 @@ void SoftwareCanvas::Help(size_t index) {
     wake_.wait(lock, [&] { return stop_ || frame_ != seen; });
     if (stop_) return;
     seen = frame_;
+    const Batch& batch = *painting_;
     lock.unlock();
-    PaintBands(painters_[index]);
+    PaintBands(painters_[index], batch);
     lock.lock();
     if (--busy_ == 0) done_.notify_one();
   }
 }
 
+void SoftwareCanvas::Start(const Batch& batch) {
+  nextBand_.store(0);
+  if (helpers_.empty()) return;
+  {
+    std::lock_guard lock(mutex_);
+    painting_ = &batch;
+    busy_ = int(helpers_.size());
+    ++frame_;
+  }
+  wake_.notify_all();
+}
+
+void SoftwareCanvas::Join(const Batch& batch) {
+  PaintBands(painters_[0], batch);
+  if (helpers_.empty()) return;
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return busy_ == 0; });
+}
+
+void SoftwareCanvas::Kick() {
+  if (helpers_.empty() || started_) return;
+  Batch& batch = batches_[recording_];
+  if (Bin(first_, batch)) {
+    Start(batch);
+    started_ = &batch;
+    recording_ ^= 1;
+  }
+  // What follows begins under the clip in force; what came before is binned once.
+  first_ = ops_.size();
+  SetClip(hasClip_ ? &clip_ : nullptr);
+}
+
 void SoftwareCanvas::Finish() {
   // Each band draws what reaches it in the order it was asked for, and a pixel works out the
-  // same in any band, so the frame comes out the same however the bands are shared out.
-  Bin();
-  ShareScaling();
-  const bool any = std::any_of(bands_.begin(), bands_.end(),
-                               [](const std::vector<Piece>& band) { return !band.empty(); });
-  if (any) {
-    nextBand_.store(0);
-    if (!helpers_.empty()) {
-      {
-        std::lock_guard lock(mutex_);
-        busy_ = int(helpers_.size());
-        ++frame_;
-      }
-      wake_.notify_all();
-    }
-    PaintBands(painters_[0]);
-    if (!helpers_.empty()) {
-      std::unique_lock lock(mutex_);
-      done_.wait(lock, [&] { return busy_ == 0; });
-    }
+  // same in any band, so the frame comes out the same however the bands are shared out. What
+  // was handed out early is drawn whole before the rest begins.
+  Batch& batch = batches_[recording_];
+  const bool any = Bin(first_, batch);
+  if (started_) {
+    Join(*started_);
+    started_ = nullptr;
   }
+  if (any) {
+    Start(batch);
+    Join(batch);
+  }
+  std::erase_if(scalings_,
+                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
+  lastTops_ = batch.bandTops;
   // The clip in force stays for what comes next.
-  SDL_Rect clip{};
-  bool has = false;
-  for (const Op& op : ops_)
-    if (op.kind == Op::kClip) {
-      has = op.has;
-      clip = op.rect;
-    }
   ops_.clear();
-  corners_.clear();
-  SetClip(has ? &clip : nullptr);
+  for (std::vector<SDL_Vertex>& block : blocks_) block.clear();
+  corners_ = 0;
+  first_ = 0;
+  SetClip(hasClip_ ? &clip_ : nullptr);
 }
 
 }  // namespace gh::sdl

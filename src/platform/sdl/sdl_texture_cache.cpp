@@ -76,10 +76,8 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
   const SDL_Rect kept = packed_ ? OpaqueBounds(image, kRim) : SDL_Rect{0, 0, image.w, image.h};
   // A picture clear all over has nothing to keep, and draws nothing.
   if (kept.w == 0) return TextureRegion{nullptr, 1, 1, image.w, image.h, kept};
-  const bool whole = kept.w == image.w && kept.h == image.h;
   std::optional<TextureRegion> region;
-  if (packed_ && atlas_.Takes(kept.w, kept.h))
-    region = atlas_.Add(whole ? image : Cropped(image, kept));
+  if (packed_ && atlas_.Takes(kept.w, kept.h)) region = atlas_.Add(image, kept);
   if (!region) {
     // Filled from the kept rows where they lie: a large picture is not copied on its way.
     TexturePtr own = UploadRgba(renderer_, image, kept);
