@@ -225,7 +225,10 @@ void Scene::Detach(Component& c) {
 void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>>& doomed) {
   // Already released with an ancestor in this batch.
   if (root.index_ >= objects_.size() || objects_[root.index_].get() != &root) return;
-  std::vector<GameObject*> subtree{&root};
+  // The list of the last one, kept for its room (hundreds of units may go in one frame); a
+  // callback that destroys at once finds it taken and makes its own.
+  std::vector<GameObject*> subtree = std::move(subtreeRoom_);
+  subtree.assign(1, &root);
   for (size_t i = 0; i < subtree.size(); ++i)
     for (Transform* c : subtree[i]->transform_.children()) subtree.push_back(&c->gameObject());
   for (GameObject* o : subtree) {
@@ -245,6 +248,7 @@ void Scene::DestroyNow(GameObject& root, std::vector<std::shared_ptr<GameObject>
     }
     objects_.pop_back();
   }
+  subtreeRoom_ = std::move(subtree);
 }
 
 }  // namespace gh

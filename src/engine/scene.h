@@ -151,6 +151,7 @@ class Scene {
   bool anyDead_ = false;
   uint64_t registered_ = 0;               // behaviours registered so far
   std::vector<uint64_t> deadBehaviours_;  // orders of the ones dead since the last compaction
+  std::vector<GameObject*> subtreeRoom_;  // DestroyNow's list, kept between calls
 };
 
 }  // namespace gh
