@@ -131,7 +131,7 @@ class Scene {
   // run without reaching into them.
   struct BehaviourSlot {
     Behaviour* behaviour;
-    bool update, fixedUpdate;
+    bool update, fixedUpdate, prefetchUpdate;
   };
   std::vector<BehaviourSlot> behaviours_;  // creation order; dead ones compacted each frame
   std::vector<Behaviour*> pendingStart_;
