@@ -39,6 +39,12 @@ class Ref {
     gh::Prefetch(words[1]);
     if (ptr_) PrefetchTarget(ptr_);
   }
+  // The same, and the line of one of the target's fields further on.
+  template <class Field, class Of>
+  void Prefetch(Field Of::*field) const {
+    Prefetch();
+    if (ptr_) gh::Prefetch(&(ptr_->*field));
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

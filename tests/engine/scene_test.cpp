@@ -179,9 +179,11 @@ TEST(Scene, HintsAheadOfUpdatesComeInOrderToTheirOwnersOnly) {
       // Each step at most once (a walk may pass one by), step 0 first, both before the Update.
       const std::vector<std::vector<std::string>> allowed = {
           {"Update"}, {"hint0", "Update"}, {"hint1", "Update"}, {"hint0", "hint1", "Update"}};
-      if (!hinted) EXPECT_EQ(mine, (std::vector<std::string>{"Update"})) << b->name;
-      if (hinted && b->isActiveAndEnabled())
+      if (!hinted) {
+        EXPECT_EQ(mine, (std::vector<std::string>{"Update"})) << b->name;
+      } else if (b->isActiveAndEnabled()) {
         EXPECT_NE(std::find(allowed.begin(), allowed.end(), mine), allowed.end()) << b->name;
+      }
       if (mine == allowed[3]) ++bothSteps;
     }
     EXPECT_GT(bothSteps, 20) << "frame " << frame;

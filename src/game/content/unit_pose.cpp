@@ -213,8 +213,8 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
 }
 
 void UnitPose::PrefetchUpdate(int step) const {
+  // The animator needs no hint: its own Update has just run.
   if (step == 0) {
-    animator.Prefetch();
     const auto* bytes = reinterpret_cast<const unsigned char*>(joints.data());
     const size_t size = joints.size() * sizeof(Joint);
     for (size_t at = 0; at < size; at += 64) Prefetch(bytes + at);

@@ -132,7 +132,7 @@ void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
   constexpr size_t kStage = 2 * kLookAhead;
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch();
+    if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch(&Owner::hpBar);
     if (i + 2 * kStage < n)
       if (const Owner* owner = list[i + 2 * kStage].get()) owner->hpBar.Prefetch();
     if (i + kStage < n)
