@@ -5,10 +5,6 @@
 
 namespace gh {
 
-Scene& Component::scene() const {
-  return owner_->scene();
-}
-
 void Behaviour::OnAttach() {
   scene().Register(*this);
 }

@@ -23,7 +23,8 @@ class Component {
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
-  Scene& scene() const;
+  // The owner's scene, kept here: behaviours ask for its clock every frame.
+  Scene& scene() const { return *scene_; }
   // The owner's active-in-hierarchy, read without going to the owner.
   bool objectActive() const { return objectActive_; }
 
@@ -49,6 +50,7 @@ class Component {
   friend class Scene;
   friend class Behaviour;
   GameObject* owner_ = nullptr;
+  Scene* scene_ = nullptr;
   bool attached_ = false;
   bool drawable_ = false;
   // The owner's active-in-hierarchy, kept by the owner, so that the many per-frame checks read
@@ -72,6 +74,11 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Asks for the memory the next Update will read (Prefetch, Ref::Prefetch), so that the waits of
+  // many behaviours overlap: the frame calls it twice, some behaviours ahead of the Update and
+  // then fewer. At step 0 it reads no more than the behaviour itself; at step 1 it may also read
+  // what it asked for at step 0.
+  virtual void PrefetchUpdate(int /*step*/) const {}
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
@@ -99,6 +106,7 @@ class Behaviour : public Component {
   // nothing, so they are not called (set by AddComponent, which knows the class).
   bool ownUpdate_ = true;
   bool ownFixedUpdate_ = true;
+  bool ownPrefetchUpdate_ = false;
   bool hearsTriggers_ = true;
   bool enabled_ = true;
   bool awoken_ = false;

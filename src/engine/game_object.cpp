@@ -45,6 +45,7 @@ void GameObject::RefreshActive() {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   lookupType_ = nullptr;
   c->owner_ = this;
+  c->scene_ = scene_;
   c->objectActive_ = activeInHierarchy_;
   Component* raw = c.get();
   components_.push_back(std::move(c));

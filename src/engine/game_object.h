@@ -41,6 +41,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetActive(bool on);
   // Destroy was asked for; the object still exists until the end of the frame.
   bool destroyRequested() const { return destroyRequested_; }
+  // Asks for the lines that reading this object's flags and place touches, without reading them.
+  void Prefetch() const {
+    gh::Prefetch(&activeInHierarchy_);
+    transform_.Prefetch();
+  }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -52,6 +57,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
       // down to T declares one.
       c->ownUpdate_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
       c->ownFixedUpdate_ = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+      c->ownPrefetchUpdate_ =
+          !std::is_same_v<decltype(&T::PrefetchUpdate), void (Behaviour::*)(int) const>;
       c->hearsTriggers_ =
           !std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Behaviour::*)(Collider2D&)>;
     }

@@ -3,10 +3,12 @@
 // between behaviours can dangle.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 
 namespace gh {
 
@@ -27,6 +29,22 @@ class Ref {
   }
 
   T* get() const { return object_.expired() ? nullptr : ptr_; }
+  // Asks for what get() and the target's first reads will touch, without reading either: the
+  // owner's shared count (the weak pointer's second word in the standard libraries we build with;
+  // a wrong guess only costs the hint) and the target.
+  void Prefetch() const {
+    const void* words[2];
+    static_assert(sizeof(object_) == sizeof(words));
+    std::memcpy(words, reinterpret_cast<const unsigned char*>(&object_), sizeof words);
+    gh::Prefetch(words[1]);
+    if (ptr_) PrefetchTarget(ptr_);
+  }
+  // The same, and the line of one of the target's fields further on.
+  template <class Field, class Of>
+  void Prefetch(Field Of::*field) const {
+    Prefetch();
+    if (ptr_) gh::Prefetch(&(ptr_->*field));
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -37,6 +55,13 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+
+  // A component's fields of interest lie in its first two lines; a transform knows its own.
+  static void PrefetchTarget(const Transform* t) { t->Prefetch(); }
+  static void PrefetchTarget(const void* p) {
+    gh::Prefetch(p);
+    gh::Prefetch(static_cast<const unsigned char*>(p) + 64);
+  }
 
   static GameObject& OwnerOf(GameObject& o) { return o; }
   static GameObject& OwnerOf(Transform& t) { return t.gameObject(); }

@@ -92,7 +92,8 @@ void Scene::Destroy(GameObject& object, float delay) {
 
 void Scene::Register(Behaviour& b) {
   b.order_ = ++registered_;
-  behaviours_.push_back({&b, b.order_, b.ownUpdate_, b.ownFixedUpdate_});
+  behaviours_.push_back(
+      {&b, b.order_, b.ownUpdate_, b.ownFixedUpdate_, b.ownUpdate_ && b.ownPrefetchUpdate_});
 }
 
 void Scene::QueueStart(Behaviour& b) {
@@ -145,9 +146,17 @@ void Scene::Frame(float seconds) {
   RunPendingStarts();
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
     if (!behaviours_[i].update) continue;
-    // Behaviours lie all over the heap: the ones a few places ahead are asked for early.
-    if (i + kPrefetchAhead < n && behaviours_[i + kPrefetchAhead].update)
-      Prefetch(behaviours_[i + kPrefetchAhead].behaviour);
+    // Behaviours lie all over the heap: the ones some places ahead are asked for early, their
+    // own fields beyond the engine's too; once in, they ask for what their Update will read.
+    if (const size_t a = i + 3 * kPrefetchAhead; a < n && behaviours_[a].update) {
+      const auto* ahead = reinterpret_cast<const unsigned char*>(behaviours_[a].behaviour);
+      Prefetch(ahead);
+      Prefetch(ahead + 64);
+    }
+    for (int step = 0; step < 2; ++step)
+      if (const size_t h = i + size_t(2 - step) * kPrefetchAhead;
+          h < n && behaviours_[h].prefetchUpdate)
+        behaviours_[h].behaviour->PrefetchUpdate(step);
     Behaviour* b = behaviours_[i].behaviour;
     if (b->started_ && b->isActiveAndEnabled()) b->Update();
   }

@@ -135,7 +135,7 @@ class Scene {
   struct BehaviourSlot {
     Behaviour* behaviour;
     uint64_t order;  // the behaviour's order_
-    bool update, fixedUpdate;
+    bool update, fixedUpdate, prefetchUpdate;
   };
   std::vector<BehaviourSlot> behaviours_;  // creation order; dead ones compacted each frame
   std::vector<Behaviour*> pendingStart_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/prefetch.h"
 
 namespace gh {
 
@@ -51,6 +52,12 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 p) const {
     return localToWorld().InverseAffine().MultiplyPoint(p);
   }
+  // Asks for the lines that reading or moving this object touches, without reading them.
+  void Prefetch() const {
+    gh::Prefetch(this);
+    gh::Prefetch(&dirty_);
+    gh::Prefetch(&localScale_);
+  }
   // True when the world matrix mirrors (an odd number of negative scales or half-turns about y).
   bool IsMirrored() const;
 
@@ -60,21 +67,24 @@ class Transform {
   void MarkDirty();
   void DetachFromParent();
 
+  // What a frame reads most comes first and together: the owner and the parent, the world
+  // matrix and the flags that say whether it is kept (a clean object's place is read from one
+  // cache line or two), then what a move writes.
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  Vec3 localPosition_;
-  Quat localRotation_;
-  Vec3 localScale_{1, 1, 1};
   // World values kept until this object or an ancestor changes. A clean object has clean
   // ancestors; the rotation and scale are kept only while the matrix is clean, so marking an
   // object dirty clears them all in its subtree.
   mutable Mat4 world_;
-  mutable Quat worldRotation_;
-  mutable Vec3 worldScale_;
   mutable bool dirty_ = true;
   mutable bool rotationKept_ = false;
   mutable bool scaleKept_ = false;
+  Vec3 localPosition_;
+  Quat localRotation_;
+  Vec3 localScale_{1, 1, 1};
+  mutable Vec3 worldScale_;
+  mutable Quat worldRotation_;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace gh

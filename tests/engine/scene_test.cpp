@@ -1,6 +1,7 @@
 // The scene's object lifetime and frame order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -151,6 +152,96 @@ TEST(Scene, BehavioursGoneFromAnywhereLeaveTheRestCalledInTheirOrder) {
       EXPECT_EQ(scene.FindObjectsOfType<OnlyUpdates>().size(), expected.size());
       EXPECT_EQ(scene.behaviourCount(), 2 * expected.size());
     }
+  }
+}
+
+// A behaviour that asks ahead for what its Update reads is told so before its Update, step 0
+// before step 1, and a class without a hint of its own never is; the Updates themselves run as
+// they would without hints, also for objects switched off or destroyed earlier in the frame.
+struct Hinted : OnlyUpdates {
+  void PrefetchUpdate(int step) const override {
+    log->push_back(name + ":hint" + std::to_string(step));
+  }
+};
+struct HintedBelow : Hinted {};
+struct Destroyer : OnlyUpdates {
+  GameObject* victim = nullptr;
+  void Update() override {
+    OnlyUpdates::Update();
+    if (victim) scene().Destroy(*victim);
+    victim = nullptr;
+  }
+};
+
+TEST(Scene, HintsAheadOfUpdatesComeInOrderToTheirOwnersOnly) {
+  std::vector<std::string> log;
+  Scene scene;
+  std::vector<GameObject*> objects;
+  std::vector<Ref<GameObject>> alive;
+  std::vector<std::string> updates;  // what the frame must call, in order
+  Destroyer* destroyer = nullptr;
+  for (int i = 0; i < 90; ++i) {
+    GameObject& o = scene.CreateObject("o" + std::to_string(i));
+    objects.push_back(&o);
+    alive.emplace_back(o);
+    OnlyUpdates* b = nullptr;
+    if (i == 30)
+      b = destroyer = &o.AddComponent<Destroyer>();
+    else
+      switch (i % 5) {
+        case 0:
+        case 3:
+          b = &o.AddComponent<Hinted>();
+          break;
+        case 1:
+          b = &o.AddComponent<HintedBelow>();
+          break;
+        case 2:
+          b = &o.AddComponent<OnlyUpdates>();
+          break;
+        case 4:
+          o.AddComponent<Neither>();  // in the list of behaviours, out of the walk
+          break;
+      }
+    if (!b) continue;
+    b->log = &log;
+    b->name = "b" + std::to_string(i);
+  }
+  destroyer->victim = objects[41];
+  objects[45]->SetActive(false);
+  objects[50]->GetComponent<Hinted>()->SetEnabled(false);
+  for (GameObject* o : objects)
+    if (o != objects[45] && o != objects[50])
+      if (auto* b = o->GetComponent<OnlyUpdates>()) updates.push_back(b->name + ":Update");
+
+  for (int frame = 0; frame < 3; ++frame) {
+    log.clear();
+    scene.Frame(0.02f);
+    std::vector<std::string> called;
+    for (const std::string& line : log)
+      if (line.ends_with(":Update")) called.push_back(line);
+    EXPECT_EQ(called, updates) << "frame " << frame;
+    if (frame == 0) std::erase(updates, "b41:Update");
+
+    int bothSteps = 0;
+    for (const Ref<GameObject>& o : alive) {
+      auto* b = o ? o->GetComponent<OnlyUpdates>() : nullptr;
+      if (!b) continue;
+      std::vector<std::string> mine;
+      for (const std::string& line : log)
+        if (line.starts_with(b->name + ":")) mine.push_back(line.substr(b->name.size() + 1));
+      const bool hinted = dynamic_cast<Hinted*>(b) != nullptr;
+      // Each step at most once (a walk may pass one by), step 0 first, both before the Update.
+      const std::vector<std::vector<std::string>> allowed = {
+          {"Update"}, {"hint0", "Update"}, {"hint1", "Update"}, {"hint0", "hint1", "Update"}};
+      if (!hinted) {
+        EXPECT_EQ(mine, (std::vector<std::string>{"Update"})) << b->name;
+      } else if (b->isActiveAndEnabled()) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), mine), allowed.end()) << b->name;
+      }
+      if (mine == allowed[3]) ++bothSteps;
+    }
+    EXPECT_GT(bothSteps, 20) << "frame " << frame;
   }
 }
 

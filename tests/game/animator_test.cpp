@@ -50,6 +50,42 @@ TEST(Animator, TriggerLatchesAndAttackReturnsAsWalkSays) {
   EXPECT_EQ(a.state(), S::kWalk);
 }
 
+// Bools and triggers of other names are kept apart from "Walk" and "Attack" and from each other,
+// and only those two move the machine.
+TEST(Animator, EveryNameKeepsItsOwnBoolAndTrigger) {
+  using S = Animator::State;
+  struct Case {
+    const char* name;
+    bool isWalk, isAttack;
+  };
+  for (const Case& c :
+       {Case{Animator::kWalk, true, false}, Case{Animator::kAttack, false, true},
+        Case{"Run", false, false}, Case{"walk", false, false}, Case{"", false, false}}) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    Animator& a = s.CreateObject("unit").AddComponent<Animator>();
+    a.SetBool(c.name, true);
+    a.Step(0.01f);
+    EXPECT_TRUE(a.GetBool(c.name));
+    EXPECT_EQ(a.GetBool(Animator::kWalk), c.isWalk);
+    EXPECT_EQ(a.GetBool("Other"), false);
+    EXPECT_EQ(a.state(), c.isWalk ? S::kWalk : S::kIdle);
+    a.SetBool(c.name, false);
+    EXPECT_FALSE(a.GetBool(c.name));
+
+    a.SetTrigger(c.name);
+    EXPECT_TRUE(a.IsTriggerSet(c.name));
+    EXPECT_EQ(a.IsTriggerSet(Animator::kAttack), c.isAttack);
+    EXPECT_FALSE(a.IsTriggerSet("Other"));
+    a.Step(0.01f);
+    EXPECT_EQ(a.state(), c.isAttack ? S::kAttack : S::kIdle);
+    // A trigger no state takes stays set until it is reset.
+    EXPECT_EQ(a.IsTriggerSet(c.name), !c.isAttack);
+    a.ResetTrigger(c.name);
+    EXPECT_FALSE(a.IsTriggerSet(c.name));
+  }
+}
+
 TEST(Animator, RunsOnGameTime) {
   Scene s;
   Animator& a = s.CreateObject("unit").AddComponent<Animator>();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 
 namespace gh {
@@ -135,58 +136,91 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
       state == Animator::State::kAttack ? Attack(style, normalizedTime, strikeAt) : Pose{};
   const float t = float(std::fmod(clock, 1000.0));
 
-  for (Joint& j : joints) {
-    Vec3 pos = j.restPosition;
-    float deg = j.restDegrees;
-    switch (j.motion) {
-      case Motion::None:
-        break;
-      case Motion::Body:
-        pos = pos + Vec3(attack.lunge.x * scale, attack.lunge.y * scale + bob + breath, 0);
-        deg += attack.tiltDeg;
-        break;
-      case Motion::LegFront:
-        deg += strideDegrees * stride;
-        break;
-      case Motion::LegBack:
-        deg -= strideDegrees * stride;
-        break;
-      case Motion::Wheel:
-        deg -= walking ? 360.0f * std::fmod(normalizedTime, 1.0f) : 0;
-        break;
-      case Motion::Wing:
-        deg += 18.0f * std::sin(tau * t / 0.7f);
-        break;
-      case Motion::Head:
-        pos.y += bob * 0.4f;
-        deg += walking ? 2.0f * stride : 0;
-        break;
-      case Motion::Hover:
-        pos.y += 0.035f * scale * std::sin(tau * t / 1.8f);
-        break;
-      case Motion::Shoulder:
-        pos = pos + Vec3(attack.shoulderShift.x * scale, attack.shoulderShift.y * scale, 0);
-        deg += attack.shoulderDeg;
-        break;
-      case Motion::Weapon:
-        pos = pos + Vec3(attack.weaponShift.x * scale, attack.weaponShift.y * scale, 0);
-        deg += attack.weaponDeg;
-        break;
+  // Worked out for a run of joints first, asking for the transforms that change, then applied:
+  // the waits for the joints' objects overlap instead of coming one after the other.
+  constexpr size_t kRun = 16;
+  struct Target {
+    Vec3 pos;
+    float deg;
+  };
+  Target targets[kRun];
+  for (size_t from = 0; from < joints.size(); from += kRun) {
+    const size_t to = std::min(joints.size(), from + kRun);
+    for (size_t i = from; i < to; ++i) {
+      const Joint& j = joints[i];
+      Vec3 pos = j.restPosition;
+      float deg = j.restDegrees;
+      switch (j.motion) {
+        case Motion::None:
+          break;
+        case Motion::Body:
+          pos = pos + Vec3(attack.lunge.x * scale, attack.lunge.y * scale + bob + breath, 0);
+          deg += attack.tiltDeg;
+          break;
+        case Motion::LegFront:
+          deg += strideDegrees * stride;
+          break;
+        case Motion::LegBack:
+          deg -= strideDegrees * stride;
+          break;
+        case Motion::Wheel:
+          deg -= walking ? 360.0f * std::fmod(normalizedTime, 1.0f) : 0;
+          break;
+        case Motion::Wing:
+          deg += 18.0f * std::sin(tau * t / 0.7f);
+          break;
+        case Motion::Head:
+          pos.y += bob * 0.4f;
+          deg += walking ? 2.0f * stride : 0;
+          break;
+        case Motion::Hover:
+          pos.y += 0.035f * scale * std::sin(tau * t / 1.8f);
+          break;
+        case Motion::Shoulder:
+          pos = pos + Vec3(attack.shoulderShift.x * scale, attack.shoulderShift.y * scale, 0);
+          deg += attack.shoulderDeg;
+          break;
+        case Motion::Weapon:
+          pos = pos + Vec3(attack.weaponShift.x * scale, attack.weaponShift.y * scale, 0);
+          deg += attack.weaponDeg;
+          break;
+      }
+      targets[i - from] = {pos, deg};
+      if (!SameBits(pos, j.appliedPosition) || !SameBits(deg, j.appliedDegrees))
+        j.transform.Prefetch();
     }
-    // A joint left as it was is not even looked at: its transform stays clean, and so do the
-    // parts below it.
-    const bool moved = !SameBits(pos, j.appliedPosition), turned = !SameBits(deg, j.appliedDegrees);
-    if (!moved && !turned) continue;
-    Transform* tr = j.transform.get();
-    if (!tr) continue;
-    if (moved) {
-      if (!SameBits(tr->localPosition(), pos)) tr->SetLocalPosition(pos);
-      j.appliedPosition = pos;
+    for (size_t i = from; i < to; ++i) {
+      Joint& j = joints[i];
+      const Vec3 pos = targets[i - from].pos;
+      const float deg = targets[i - from].deg;
+      // A joint left as it was is not even looked at: its transform stays clean, and so do the
+      // parts below it.
+      const bool moved = !SameBits(pos, j.appliedPosition),
+                 turned = !SameBits(deg, j.appliedDegrees);
+      if (!moved && !turned) continue;
+      Transform* tr = j.transform.get();
+      if (!tr) continue;
+      if (moved) {
+        if (!SameBits(tr->localPosition(), pos)) tr->SetLocalPosition(pos);
+        j.appliedPosition = pos;
+      }
+      if (turned) {
+        tr->SetLocalRotation(Quat::AboutZ(deg));
+        j.appliedDegrees = deg;
+      }
     }
-    if (turned) {
-      tr->SetLocalRotation(Quat::AboutZ(deg));
-      j.appliedDegrees = deg;
-    }
+  }
+}
+
+void UnitPose::PrefetchUpdate(int step) const {
+  // The animator needs no hint: its own Update has just run.
+  if (step == 0) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(joints.data());
+    const size_t size = joints.size() * sizeof(Joint);
+    for (size_t at = 0; at < size; at += 64) Prefetch(bytes + at);
+    if (size) Prefetch(bytes + size - 1);
+  } else {
+    for (const Joint& j : joints) j.transform.Prefetch();
   }
 }
 

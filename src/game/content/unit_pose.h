@@ -69,6 +69,7 @@ class UnitPose : public Behaviour {
   std::vector<Joint> joints;
 
   void Update() override;
+  void PrefetchUpdate(int step) const override;
 
   // The pose at an animator state and time, applied to the joints whose place or turn it
   // changes; public so that tests and the art preview can pose a unit without running frames.

@@ -28,11 +28,11 @@ class Animator : public Behaviour {
   float idleCycle = 1.0f;       // seconds of one breath, for idle's normalized time
   float speed = 1;
 
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
-  void SetTrigger(const std::string& name) { triggers_.insert(name); }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-  bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerSet(const std::string& name) const;
 
   State state() const { return state_; }
   float stateTime() const { return stateTime_; }
@@ -48,8 +48,12 @@ class Animator : public Behaviour {
 
  private:
   void Enter(State s);
-  State Resting() const { return GetBool(kWalk) ? State::kWalk : State::kIdle; }
+  State Resting() const { return walk_ ? State::kWalk : State::kIdle; }
 
+  // "Walk" and "Attack", which every unit reads every frame, are kept beside the machine's state;
+  // any other name goes to the maps.
+  bool walk_ = false;
+  bool attackTrigger_ = false;
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
   State state_ = State::kIdle;

@@ -124,17 +124,48 @@ bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
   return true;
 }
 
+// Units lie all over the heap, and a bar is three reads away from its unit: each read is asked
+// for a few units ahead of the one that needs it, so that the waits of a dozen units overlap.
+template <class Owner>
+void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
+  // Taking a bar is quick once its objects are in: the reads are asked for further ahead here.
+  constexpr size_t kStage = 2 * kLookAhead;
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch(&Owner::hpBar);
+    if (i + 2 * kStage < n)
+      if (const Owner* owner = list[i + 2 * kStage].get()) owner->hpBar.Prefetch();
+    if (i + kStage < n)
+      if (const Owner* owner = list[i + kStage].get())
+        if (const HPBar* bar = owner->hpBar.get()) bar->hpBackgroundValue.Prefetch();
+    if (i + kStage / 2 < n)
+      if (const Owner* owner = list[i + kStage / 2].get())
+        if (const HPBar* bar = owner->hpBar.get())
+          if (const Transform* root = bar->hpBackgroundValue.get()) root->gameObject().Prefetch();
+    if (const Owner* owner = list[i].get()) Add(owner->hpBar.get(), rank);
+  }
+}
+
 void HpNumberLayout::Update() {
   if (!pool) return;
   bars_.clear();
-  for (const auto& tower : pool->towerList)
-    if (tower) Add(tower->hpBar.get(), 0);
-  for (const auto* list : {&pool->warriorList, &pool->enemyList})
-    for (const auto& unit : *list)
-      if (unit) Add(unit->hpBar.get(), 2);
+  Take(pool->towerList, 0);
+  Take(pool->warriorList, 2);
+  Take(pool->enemyList, 2);
   for (size_t i = 0; i < bars_.size(); ++i) {
-    if (i + kLookAhead < bars_.size())
-      for (const SpriteRenderer* piece : bars_[i + kLookAhead].bar->Pieces()) Prefetch(piece);
+    if (i + 2 * kLookAhead < bars_.size()) {
+      const HPBar& ahead = *bars_[i + 2 * kLookAhead].bar;
+      for (const SpriteRenderer* piece : ahead.Pieces()) {
+        Prefetch(piece);
+        Prefetch(&piece->sprite);  // a line further on
+      }
+      ahead.hpTxt.Prefetch();
+    }
+    if (i + kLookAhead < bars_.size()) {
+      const HPBar& ahead = *bars_[i + kLookAhead].bar;
+      for (const SpriteRenderer* piece : ahead.Pieces()) piece->gameObject().Prefetch();
+      if (const TextMesh* text = ahead.hpTxt.get()) text->gameObject().Prefetch();
+    }
     Measure(bars_[i]);
   }
   std::stable_sort(bars_.begin(), bars_.end(), [](const Entry& a, const Entry& b) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "engine/render/rect.h"
 
 namespace gh {
@@ -42,6 +43,8 @@ class HpNumberLayout : public Behaviour {
     Rect box;
     const HPBar* bar;  // null for a number
   };
+  template <class Owner>
+  void Take(const std::vector<Ref<Owner>>& list, int rank);
   void Add(HPBar* bar, int rank);
   void Measure(Entry& e) const;
   void File(const Rect& box, const HPBar* bar);

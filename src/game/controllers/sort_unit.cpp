@@ -16,4 +16,10 @@ void SortUnit::Update() {
     sortingGroup->sortingOrder = OrderForGroundY(shadowTransform->position().y);
 }
 
+void SortUnit::PrefetchUpdate(int step) const {
+  if (step != 0) return;
+  shadowTransform.Prefetch();
+  sortingGroup.Prefetch();
+}
+
 }  // namespace gh

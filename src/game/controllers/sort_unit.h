@@ -14,6 +14,7 @@ class SortUnit : public Behaviour {
   Ref<SortingGroup> sortingGroup;
 
   void Update() override;
+  void PrefetchUpdate(int step) const override;
   // -floor(y * 1000), the product in 32-bit float.
   static int OrderForGroundY(float y);
 };
