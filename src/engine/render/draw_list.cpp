@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -86,22 +87,12 @@ class LayerIndex {
   int index_ = 0;
 };
 
-// Where the component stands among its object's components.
-uint32_t PlaceOnObject(const Component& c) {
-  const auto& all = c.gameObject().components();
-  return uint32_t(std::find_if(all.begin(), all.end(), [&c](auto& p) { return p.get() == &c; }) -
-                  all.begin());
-}
-
 // Builds the items of the scene's drawables, looking an object's sorting groups up only if it
 // draws anything, and once for drawables of one object listed in a row.
 class ItemBuilder {
  public:
-  // Each item's drawable goes to `sources`, and that drawable's place among its object's
-  // components to `places`.
-  ItemBuilder(const SortingLayers& layers, DrawList& out, std::vector<const Component*>& sources,
-              std::vector<uint32_t>& places)
-      : layers_(layers), out_(out), sources_(sources), places_(places) {}
+  ItemBuilder(const SortingLayers& layers, DrawList& out, std::vector<const Component*>& sources)
+      : layers_(layers), out_(out), sources_(sources) {}
 
   void Add(const Component& c) {
     if (!c.objectActive()) return;
@@ -123,9 +114,7 @@ class ItemBuilder {
       case Kind::kNone:
         break;
     }
-    if (out_.size() == sources_.size()) return;
     sources_.resize(out_.size(), &c);
-    places_.resize(out_.size(), PlaceOnObject(c));
   }
 
  private:
@@ -196,7 +185,6 @@ class ItemBuilder {
   LayerIndex layers_;
   DrawList& out_;
   std::vector<const Component*>& sources_;  // the drawable of each item
-  std::vector<uint32_t>& places_;
   TypeMemo<Kind> kinds_;
   TypeMemo<bool> isGroup_;
   GroupLevels groupLevels_{layers_.layers(), isGroup_};
@@ -205,6 +193,13 @@ class ItemBuilder {
   bool groupsLooked_ = false;
 };
 
+// Where the component stands among its object's components.
+uint32_t PlaceOnObject(const Component& c) {
+  const auto& all = c.gameObject().components();
+  return uint32_t(std::find_if(all.begin(), all.end(), [&c](auto& p) { return p.get() == &c; }) -
+                  all.begin());
+}
+
 }  // namespace
 
 DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
@@ -212,9 +207,7 @@ DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   found.reserve(scene.drawables().size());
   std::vector<const Component*> sources;
   sources.reserve(scene.drawables().size());
-  std::vector<uint32_t> places;
-  places.reserve(scene.drawables().size());
-  ItemBuilder builder(layers, found, sources, places);
+  ItemBuilder builder(layers, found, sources);
   for (const Component* c : scene.drawables()) builder.Add(*c);
   // Keys differ between objects (the serial), so the order the drawables are listed in cannot
   // change the result: items of one object that tie keep their components' order, and the
@@ -222,9 +215,18 @@ DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   // sorted, then they are moved once.
   std::vector<uint32_t> order(found.size());
   for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&found, &places](uint32_t a, uint32_t b) {
+  // Ties are few (drawables of one object on one layer and order), and an object's components
+  // are rarely in the cache by now: an item's place on its object is found the first time it
+  // ties, and kept.
+  constexpr uint32_t kUnknown = std::numeric_limits<uint32_t>::max();
+  std::vector<uint32_t> places(found.size(), kUnknown);
+  auto place = [&](uint32_t i) {
+    if (places[i] == kUnknown) places[i] = PlaceOnObject(*sources[i]);
+    return places[i];
+  };
+  std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
     if (auto c = found[a].key <=> found[b].key; c != 0) return c < 0;
-    return places[a] < places[b];
+    return sources[a] != sources[b] && place(a) < place(b);
   });
   DrawList out;
   out.reserve(found.size());

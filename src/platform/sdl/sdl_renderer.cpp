@@ -170,10 +170,7 @@ void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
 
   const size_t behind = DrawBackground(items, camera, toCanvas, canvas);
   GeometryBatch batch(renderer_, frameCanvas_, countPixels_);
-  // The canvas's threads start on the first half of the world while the rest is handed in.
-  const size_t kick = behind + (items.size() - behind) / 2;
   for (size_t i = behind; i < items.size(); ++i) {
-    if (i == kick && frameCanvas_) frameCanvas_->Kick();
     if (items[i].kind == DrawItem::Kind::kText)
       DrawWorldText(items[i], toCanvas, batch);
     else

@@ -595,11 +595,9 @@ SoftwareCanvas::~SoftwareCanvas() {
 }
 
 void SoftwareCanvas::SetClip(const SDL_Rect* clip) {
-  hasClip_ = clip != nullptr;
-  if (clip) clip_ = *clip;
-  Op& op = ops_.emplace_back(Op{Op::kClip});
-  op.has = hasClip_;
-  op.rect = clip_;
+  ops_.push_back({Op::kClip});
+  ops_.back().has = clip != nullptr;
+  if (clip) ops_.back().rect = *clip;
 }
 
 void SoftwareCanvas::Fill(const SDL_Rect& r, SDL_Color c) {
@@ -620,37 +618,18 @@ void SoftwareCanvas::Copy(const CanvasPicture& pic, const SDL_Rect& src, const S
   ops_.push_back(op);
 }
 
-namespace {
-
-// Corners a block of them holds at least.
-constexpr size_t kCornerBlock = size_t(1) << 14;
-
-}  // namespace
-
 void SoftwareCanvas::Triangles(const CanvasPicture* pic, std::span<const SDL_Vertex> vertices,
                                std::span<const int> indices) {
-  // Into a block with room for every corner the indices may name: blocks never grow, so the
-  // corners stay where they are while the threads draw them.
-  if (corners_ == blocks_.size() ||
-      blocks_[corners_].capacity() - blocks_[corners_].size() < indices.size()) {
-    if (corners_ < blocks_.size()) ++corners_;
-    if (corners_ == blocks_.size()) blocks_.emplace_back();
-    std::vector<SDL_Vertex>& block = blocks_[corners_];
-    block.clear();
-    if (block.capacity() < indices.size()) block.reserve(std::max(kCornerBlock, indices.size()));
-  }
-  std::vector<SDL_Vertex>& block = blocks_[corners_];
   Op op{Op::kTriangles};
   op.pic = pic;
-  const size_t first = block.size();
+  op.first = corners_.size();
   const int n = int(vertices.size());
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-    for (int k : {a, b, c}) block.push_back(vertices[size_t(k)]);
+    for (int k : {a, b, c}) corners_.push_back(vertices[size_t(k)]);
   }
-  op.corners = block.data() + first;
-  op.count = block.size() - first;
+  op.count = corners_.size() - op.first;
   if (op.count > 0) ops_.push_back(op);
 }
 
@@ -678,35 +657,35 @@ std::pair<int, int> TriangleRows(const SDL_Vertex* corners) {
 
 }  // namespace
 
-void SoftwareCanvas::Add(Batch& batch, int top, int bottom, const Piece& piece) {
+void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
   top = std::max(top, 0);
   bottom = std::min(bottom, target_->h);
   if (top >= bottom) return;
   for (int b = bandOfRow_[size_t(top)]; b <= bandOfRow_[size_t(bottom - 1)]; ++b) {
-    std::vector<Piece>& band = batch.bands[size_t(b)];
+    std::vector<Piece>& band = bands_[size_t(b)];
     // Triangles of one op that follow one another in a band are drawn as one run.
     Piece* last = band.empty() ? nullptr : &band.back();
-    if (last && piece.count && last->op == piece.op && last->corners + last->count == piece.corners)
+    if (last && piece.count && last->op == piece.op && last->first + last->count == piece.first)
       last->count += piece.count;
     else
       band.push_back(piece);
   }
 }
 
-// Calls f(top, bottom, piece, width) for every piece of the ops from `first` on: the rows
-// [top, bottom) it may draw in (within the rows of the clip in force, not yet within the target)
-// and about how many pixels wide it is there. The ops begin with a clip.
+// Calls f(top, bottom, piece, width) for every piece of the ops: the rows [top, bottom) it may
+// draw in (within the rows of the clip in force, not yet within the target) and about how many
+// pixels wide it is there.
 template <typename F>
-void SoftwareCanvas::ForEachPiece(size_t first, F&& f) const {
+void SoftwareCanvas::ForEachPiece(F&& f) const {
   const SDL_Rect whole{0, 0, target_->w, target_->h};
-  const SDL_Rect* clip = nullptr;
+  Uint32 clip = kNoClip;
   SDL_Rect rows = whole;  // the clip in force (its rows matter here)
-  for (size_t i = first; i < ops_.size(); ++i) {
+  for (size_t i = 0; i < ops_.size(); ++i) {
     const Op& op = ops_[i];
-    const Piece piece{&op, clip};
+    const Piece piece{Uint32(i), clip};
     switch (op.kind) {
       case Op::kClip:
-        clip = op.has ? &op.rect : nullptr;
+        clip = op.has ? Uint32(i) : kNoClip;
         if (op.has && !SDL_IntersectRect(&op.rect, &whole, &rows)) rows = SDL_Rect{};
         if (!op.has) rows = whole;
         continue;
@@ -726,14 +705,14 @@ void SoftwareCanvas::ForEachPiece(size_t first, F&& f) const {
       }
       case Op::kTriangles:
         for (size_t k = 0; k + 2 < op.count; k += 3) {
-          const SDL_Vertex* corners = op.corners + k;
+          const SDL_Vertex* corners = &corners_[op.first + k];
           const auto [top, bottom] = TriangleRows(corners);
           const float x0 = std::min(
                           {corners[0].position.x, corners[1].position.x, corners[2].position.x}),
                       x1 = std::max(
                           {corners[0].position.x, corners[1].position.x, corners[2].position.x});
-          f(std::max(top, rows.y), std::min(bottom, rows.y + rows.h), Piece{&op, clip, corners, 3},
-            std::min(Whole(x1 - x0), rows.w) / 2);
+          f(std::max(top, rows.y), std::min(bottom, rows.y + rows.h),
+            Piece{Uint32(i), clip, Uint32(op.first + k), 3}, std::min(Whole(x1 - x0), rows.w) / 2);
         }
         break;
     }
@@ -752,10 +731,10 @@ constexpr Sint64 kBandsPerThread = 4;
 // Cuts the rows into bands of about even work, each at most kBandRows and, where that cuts
 // them thinner, at least kThinnestBand rows: the work a row holds is guessed from the pixels
 // the pieces reaching it span.
-void SoftwareCanvas::CutBands(size_t first, Batch& batch) {
+void SoftwareCanvas::CutBands() {
   const int h = target_->h;
   rowWork_.assign(size_t(h) + 1, 0);
-  ForEachPiece(first, [&](int top, int bottom, const Piece&, int width) {
+  ForEachPiece([&](int top, int bottom, const Piece&, int width) {
     top = std::max(top, 0);
     bottom = std::min(bottom, h);
     if (top >= bottom) return;
@@ -769,13 +748,12 @@ void SoftwareCanvas::CutBands(size_t first, Batch& batch) {
     total += running;
   }
   const Sint64 share = std::max<Sint64>(1, total / (Sint64(painters_.size()) * kBandsPerThread));
-  std::vector<int>& tops = batch.bandTops;
-  tops.clear();
+  bandTops_.clear();
   bandOfRow_.resize(size_t(h));
   Sint64 work = 0;
   for (int y = 0, top = 0; y < h; ++y) {
-    if (y == top) tops.push_back(top);
-    bandOfRow_[size_t(y)] = int(tops.size()) - 1;
+    if (y == top) bandTops_.push_back(top);
+    bandOfRow_[size_t(y)] = int(bandTops_.size()) - 1;
     work += rowWork_[size_t(y)];
     const int rows = y + 1 - top;
     if (rows >= kBandRows || (rows >= kThinnestBand && work >= share)) {
@@ -783,18 +761,14 @@ void SoftwareCanvas::CutBands(size_t first, Batch& batch) {
       work = 0;
     }
   }
-  tops.push_back(h);
-  if (batch.bands.size() < tops.size() - 1) batch.bands.resize(tops.size() - 1);
+  bandTops_.push_back(h);
+  if (bands_.size() < bandTops_.size() - 1) bands_.resize(bandTops_.size() - 1);
 }
 
-bool SoftwareCanvas::Bin(size_t first, Batch& batch) {
-  CutBands(first, batch);
-  for (std::vector<Piece>& band : batch.bands) band.clear();
-  ForEachPiece(
-      first, [&](int top, int bottom, const Piece& piece, int) { Add(batch, top, bottom, piece); });
-  ShareScaling(first);
-  return std::any_of(batch.bands.begin(), batch.bands.end(),
-                     [](const std::vector<Piece>& band) { return !band.empty(); });
+void SoftwareCanvas::Bin() {
+  CutBands();
+  for (std::vector<Piece>& band : bands_) band.clear();
+  ForEachPiece([this](int top, int bottom, const Piece& piece, int) { Add(top, bottom, piece); });
 }
 
 namespace {
@@ -820,15 +794,11 @@ size_t SoftwareCanvas::ScalingHash::operator()(const ScalingKey& k) const {
   return h;
 }
 
-void SoftwareCanvas::ShareScaling(size_t first) {
-  // The first ops of a frame (up to a Finish) begin its count.
-  if (first == 0) {
-    ++finishes_;
-    for (auto& [key, scaling] : scalings_)
-      if (scaling.scaled) scaling.scaled->op = nullptr;
-  }
-  for (size_t i = first; i < ops_.size(); ++i) {
-    Op& op = ops_[i];
+void SoftwareCanvas::ShareScaling() {
+  ++finishes_;
+  for (auto& [key, scaling] : scalings_)
+    if (scaling.scaled) scaling.scaled->op = nullptr;
+  for (Op& op : ops_) {
     op.scaled = nullptr;
     if (op.kind != Op::kCopy || op.pic->id == 0) continue;
     const CanvasPicture& pic = *op.pic;
@@ -852,6 +822,8 @@ void SoftwareCanvas::ShareScaling(size_t first) {
     if (!scaled.op) scaled.op = &op;
     op.scaled = &scaled;
   }
+  std::erase_if(scalings_,
+                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
 }
 
 const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
@@ -865,14 +837,14 @@ const CanvasPicture& SoftwareCanvas::ScaledFor(const Op& op) const {
   return s.pic;
 }
 
-void SoftwareCanvas::PaintBand(CanvasPainter& painter, const std::vector<Piece>& band) const {
-  const SDL_Rect* clip = nullptr;
-  for (const Piece& piece : band) {
+void SoftwareCanvas::PaintBand(CanvasPainter& painter, int band) const {
+  Uint32 clip = kNoClip;
+  for (const Piece& piece : bands_[size_t(band)]) {
     if (piece.clip != clip) {
       clip = piece.clip;
-      painter.SetClip(clip);
+      painter.SetClip(clip == kNoClip ? nullptr : &ops_[clip].rect);
     }
-    const Op& op = *piece.op;
+    const Op& op = ops_[piece.op];
     switch (op.kind) {
       case Op::kClip:
         break;
@@ -891,17 +863,17 @@ void SoftwareCanvas::PaintBand(CanvasPainter& painter, const std::vector<Piece>&
         }
         break;
       case Op::kTriangles:
-        painter.Triangles(op.pic, std::span(piece.corners, piece.count));
+        painter.Triangles(op.pic, std::span(corners_).subspan(piece.first, piece.count));
         break;
     }
   }
 }
 
-void SoftwareCanvas::PaintBands(CanvasPainter& painter, const Batch& batch) {
-  const int bands = int(batch.bandTops.size()) - 1;
+void SoftwareCanvas::PaintBands(CanvasPainter& painter) {
+  const int bands = int(bandTops_.size()) - 1;
   for (int b = nextBand_.fetch_add(1); b < bands; b = nextBand_.fetch_add(1)) {
-    painter.SetBand(batch.bandTops[size_t(b)], batch.bandTops[size_t(b) + 1]);
-    PaintBand(painter, batch.bands[size_t(b)]);
+    painter.SetBand(bandTops_[size_t(b)], bandTops_[size_t(b) + 1]);
+    PaintBand(painter, b);
   }
 }
 
@@ -912,69 +884,47 @@ void SoftwareCanvas::Help(size_t index) {
     wake_.wait(lock, [&] { return stop_ || frame_ != seen; });
     if (stop_) return;
     seen = frame_;
-    const Batch& batch = *painting_;
     lock.unlock();
-    PaintBands(painters_[index], batch);
+    PaintBands(painters_[index]);
     lock.lock();
     if (--busy_ == 0) done_.notify_one();
   }
 }
 
-void SoftwareCanvas::Start(const Batch& batch) {
-  nextBand_.store(0);
-  if (helpers_.empty()) return;
-  {
-    std::lock_guard lock(mutex_);
-    painting_ = &batch;
-    busy_ = int(helpers_.size());
-    ++frame_;
-  }
-  wake_.notify_all();
-}
-
-void SoftwareCanvas::Join(const Batch& batch) {
-  PaintBands(painters_[0], batch);
-  if (helpers_.empty()) return;
-  std::unique_lock lock(mutex_);
-  done_.wait(lock, [&] { return busy_ == 0; });
-}
-
-void SoftwareCanvas::Kick() {
-  if (helpers_.empty() || started_) return;
-  Batch& batch = batches_[recording_];
-  if (Bin(first_, batch)) {
-    Start(batch);
-    started_ = &batch;
-    recording_ ^= 1;
-  }
-  // What follows begins under the clip in force; what came before is binned once.
-  first_ = ops_.size();
-  SetClip(hasClip_ ? &clip_ : nullptr);
-}
-
 void SoftwareCanvas::Finish() {
   // Each band draws what reaches it in the order it was asked for, and a pixel works out the
-  // same in any band, so the frame comes out the same however the bands are shared out. What
-  // was handed out early is drawn whole before the rest begins.
-  Batch& batch = batches_[recording_];
-  const bool any = Bin(first_, batch);
-  if (started_) {
-    Join(*started_);
-    started_ = nullptr;
-  }
+  // same in any band, so the frame comes out the same however the bands are shared out.
+  Bin();
+  ShareScaling();
+  const bool any = std::any_of(bands_.begin(), bands_.end(),
+                               [](const std::vector<Piece>& band) { return !band.empty(); });
   if (any) {
-    Start(batch);
-    Join(batch);
+    nextBand_.store(0);
+    if (!helpers_.empty()) {
+      {
+        std::lock_guard lock(mutex_);
+        busy_ = int(helpers_.size());
+        ++frame_;
+      }
+      wake_.notify_all();
+    }
+    PaintBands(painters_[0]);
+    if (!helpers_.empty()) {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return busy_ == 0; });
+    }
   }
-  std::erase_if(scalings_,
-                [&](const auto& s) { return finishes_ - s.second.lastUsed >= kScaledKeptFor; });
-  lastTops_ = batch.bandTops;
   // The clip in force stays for what comes next.
+  SDL_Rect clip{};
+  bool has = false;
+  for (const Op& op : ops_)
+    if (op.kind == Op::kClip) {
+      has = op.has;
+      clip = op.rect;
+    }
   ops_.clear();
-  for (std::vector<SDL_Vertex>& block : blocks_) block.clear();
-  corners_ = 0;
-  first_ = 0;
-  SetClip(hasClip_ ? &clip_ : nullptr);
+  corners_.clear();
+  SetClip(has ? &clip : nullptr);
 }
 
 }  // namespace gh::sdl

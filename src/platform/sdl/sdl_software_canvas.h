@@ -11,7 +11,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -126,13 +125,10 @@ class SoftwareCanvas {
   void Put(const CanvasPicture& pic, const SDL_Rect& at);
   // Draws what was asked for so far, then reads.
   CanvasPicture Read(const SDL_Rect& r);
-  // Hands what was asked for so far to the threads to draw while more is asked for; it is drawn
-  // whole at Finish before what came after it. Asked again before Finish, it does nothing.
-  void Kick();
   // Draws everything asked for so far into the surface.
   void Finish();
   // The first row of each band the last Finish drew in, and the target's height last.
-  const std::vector<int>& bandTops() const { return lastTops_; }
+  const std::vector<int>& bandTops() const { return bandTops_; }
 
  private:
   struct Scaled;
@@ -144,8 +140,7 @@ class SoftwareCanvas {
     SDL_FRect dst{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color color{};
-    const SDL_Vertex* corners = nullptr;  // of the triangles, three each
-    size_t count = 0;
+    size_t first = 0, count = 0;  // corners of the triangles
     // A smooth copy drawn from the picture scaled once for every copy of it at that size.
     Scaled* scaled = nullptr;
   };
@@ -170,61 +165,43 @@ class SoftwareCanvas {
     std::unique_ptr<Scaled> scaled;  // none while it was copied once only
   };
   const CanvasPicture& ScaledFor(const Op& op) const;
-  void ShareScaling(size_t first);
-  // What a band draws of an op: its triangles from `corners` on, `count` corners, under the
-  // clip `clip` (none: the whole surface).
+  void ShareScaling();
+  // What a band draws of an op: its triangles [first, first + count) of the corners, under the
+  // clip op `clip` (none: the whole surface).
   struct Piece {
-    const Op* op;
-    const SDL_Rect* clip;
-    const SDL_Vertex* corners = nullptr;
-    size_t count = 0;
+    Uint32 op, clip;
+    Uint32 first = 0, count = 0;
   };
-  // Ops binned into bands and drawn together.
-  struct Batch {
-    std::vector<std::vector<Piece>> bands;  // the first bandTops.size() - 1 are in use
-    std::vector<int> bandTops;
-  };
+  static constexpr Uint32 kNoClip = std::numeric_limits<Uint32>::max();
 
+  // The rows [top, bottom) the op's pieces may draw in, under the rows of the clip in force.
   template <typename F>
-  void ForEachPiece(size_t first, F&& f) const;
-  void CutBands(size_t first, Batch& batch);
-  // Bins the ops from `first` on; whether any band draws anything.
-  bool Bin(size_t first, Batch& batch);
-  void Add(Batch& batch, int top, int bottom, const Piece& piece);
-  void PaintBand(CanvasPainter& painter, const std::vector<Piece>& band) const;
+  void ForEachPiece(F&& f) const;
+  void CutBands();
+  void Bin();
+  void Add(int top, int bottom, const Piece& piece);
+  void PaintBand(CanvasPainter& painter, int band) const;
   // Draws bands until none are left; every thread's loop.
-  void PaintBands(CanvasPainter& painter, const Batch& batch);
-  // Sets the helpers drawing the batch; this thread draws with them, and waits for them, at Join.
-  void Start(const Batch& batch);
-  void Join(const Batch& batch);
+  void PaintBands(CanvasPainter& painter);
   void Help(size_t index);
 
   SDL_Surface* target_;
-  // The frame's ops; a deque, so that those handed out stay where they are as more come.
-  std::deque<Op> ops_;
-  size_t first_ = 0;  // the first not handed out
-  SDL_Rect clip_{};
-  bool hasClip_ = false;
-  // The triangles' corners, in blocks that never grow; blocks_[corners_] takes the next.
-  std::vector<std::vector<SDL_Vertex>> blocks_;
-  size_t corners_ = 0;
-  Batch batches_[2];
-  int recording_ = 0;               // the batch binned next
-  const Batch* started_ = nullptr;  // handed out and not yet joined
-  std::vector<int> lastTops_;
-  std::vector<int> bandOfRow_;   // scratch while binning
+  std::vector<Op> ops_;
+  std::vector<SDL_Vertex> corners_;
+  std::vector<std::vector<Piece>> bands_;  // the first bandTops_.size() - 1 are this frame's
+  std::vector<int> bandTops_;
+  std::vector<int> bandOfRow_;
   std::vector<Sint64> rowWork_;  // scratch: the work estimated for each row
   std::unordered_map<ScalingKey, Scaling, ScalingHash> scalings_;
   Uint64 finishes_ = 0;
 
-  // The helpers wait for a batch, draw bands with this thread and report back.
+  // The helpers wait for a new frame, draw bands with this thread and report back.
   std::vector<std::thread> helpers_;
   std::vector<CanvasPainter> painters_;  // one a thread, this one's first
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  Uint64 frame_ = 0;                 // batches handed out
-  const Batch* painting_ = nullptr;  // the last of them
-  int busy_ = 0;                     // helpers still at it
+  Uint64 frame_ = 0;  // frames handed out
+  int busy_ = 0;      // helpers still at the frame
   bool stop_ = false;
   std::atomic<int> nextBand_{0};
 };
