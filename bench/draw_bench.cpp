@@ -93,7 +93,6 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
   RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SdlRenderer draw(renderer.get(), battle.textures());
   draw.SetTargetSurface(surface.get());
-  draw.CountPixels(true);
   draw.DrawFrame(battle.scene());  // the first uploads out of the timing
   const int64_t firstRenders = draw.textRenders();
   FrameTimes times;
@@ -106,6 +105,10 @@ void BM_DrawBattleSoftware(benchmark::State& state) {
     state.SetIterationTime(seconds);
     times.Add(seconds);
   }
+  // The pixels are counted on the last frame drawn once more, outside the timing, as the game
+  // does not count them.
+  draw.CountPixels(true);
+  draw.DrawFrame(battle.scene());
   Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleSoftware)
@@ -151,7 +154,6 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
                                    .c_str());
   DrawnBattle battle;
   SdlRenderer draw(video->renderer(), battle.textures());
-  draw.CountPixels(true);
   draw.DrawFrame(battle.scene(), video->letterbox());
   const int64_t firstRenders = draw.textRenders();
   Uint32 pixel = 0;
@@ -196,6 +198,8 @@ void BM_DrawBattleOpenGl(benchmark::State& state) {
   state.counters["finish_ms"] = finishing * perFrameMs;
   state.counters["present_ms"] = presenting * perFrameMs;
   state.counters["cpu_ms"] = cpu * perFrameMs;
+  draw.CountPixels(true);  // as in the software case
+  draw.DrawFrame(battle.scene(), video->letterbox());
   Report(state, draw, times, firstRenders);
 }
 BENCHMARK(BM_DrawBattleOpenGl)

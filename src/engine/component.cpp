@@ -50,7 +50,6 @@ void Behaviour::OnDetach() {
   }
   if (awoken_) OnDestroy();
   dead_ = true;
-  scene().anyDead_ = true;
   scene().deadBehaviours_.push_back(order_);
 }
 

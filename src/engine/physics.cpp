@@ -417,18 +417,20 @@ void Physics2D::RemoveFixtured(Collider2D& c) {
   fixtured_.pop_back();
 }
 
-void Physics2D::SortCrowd() {
+float Physics2D::SortCrowd() {
   // The members of the last row go back to their places in it (one gone since leaves a hole),
   // newcomers after: a step moves each a little, so the row is nearly in order already.
   auto before = [](const CrowdMember& p, const CrowdMember& q) { return p.lowX < q.lowX; };
   crowdKept_.assign(crowd_.size(), CrowdMember{});
   crowdFresh_.clear();
+  float widest = 0;
   for (uint32_t i = 0; i < crowdTable_.size(); ++i) {
     const CrowdEntry& e = crowdTable_[i];
     const b2AABB box = CircleBox(CircleOf(e.centre, e.radius), e.body->GetTransform());
     const CrowdMember m{
         box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, e.collider, e.body,
         e.serial,         e.centre,         e.radius,         e.layer,          i};
+    widest = std::max(widest, m.highX - m.lowX);
     if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank].collider)
       crowdKept_[e.rank] = m;
     else
@@ -437,6 +439,7 @@ void Physics2D::SortCrowd() {
   RebuildRow(crowd_, crowdKept_, crowdFresh_, before,
              [](const CrowdMember& m) { return !m.collider; });
   for (uint32_t i = 0; i < crowd_.size(); ++i) crowdTable_[crowd_[i].entry].rank = i;
+  return widest;
 }
 
 void Physics2D::FindCrowdContacts() {
@@ -447,13 +450,11 @@ void Physics2D::FindCrowdContacts() {
     ++sweeps_;
     return;
   }
-  SortCrowd();
+  const float widest = SortCrowd();
   const std::vector<CrowdMember>& crowd = crowd_;
   uint32_t touchedByCrowd = 0;  // the layers that touch some crowd layer
   for (int layer = 0; layer < 32; ++layer)
     if (crowdLayers_ >> layer & 1u) touchedByCrowd |= collides_[size_t(layer)];
-  float widest = 0;
-  for (const CrowdMember& m : crowd) widest = std::max(widest, m.highX - m.lowX);
   std::sort(forgotten_.begin(), forgotten_.end());
   auto forgotten = [this](uint64_t serial) {
     return !forgotten_.empty() && std::binary_search(forgotten_.begin(), forgotten_.end(), serial);
@@ -544,7 +545,6 @@ void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>&
     // The fixture's category is its collider's layer.
     if (!(layerMask >> c->layer_ & 1u)) continue;
     const b2Fixture* fixture = c->fixture_.get();
-    if (!OnLayers(*fixture, layerMask)) continue;
     b2AABB box;
     fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
     out.push_back({c, box.lowerBound.x, box.upperBound.x, false, {}, 0});

@@ -141,8 +141,9 @@ class Physics2D {
   // The trigger contacts of crowd colliders that begin in this step, found where Box2D would
   // look for the others: before it simulates.
   void FindCrowdContacts();
-  // The crowd in a row sorted by the low x of its boxes, where the step found it.
-  void SortCrowd();
+  // The crowd in a row sorted by the low x of its boxes, where the step found it; gives the
+  // widest box.
+  float SortCrowd();
   // The collider's pairs end: at the next sweep it begins its contacts afresh.
   void ForgetCrowdContacts(const Collider2D& c);
   // The registries of crowd colliders and of colliders with a fixture, kept as they bind.

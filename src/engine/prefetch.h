@@ -17,4 +17,9 @@ inline void Prefetch(const void* p) {
 #endif
 }
 
+// The same for the first `lines` cache lines from `p`.
+inline void PrefetchLines(const void* p, int lines) {
+  for (int i = 0; i < lines; ++i) Prefetch(static_cast<const unsigned char*>(p) + 64 * i);
+}
+
 }  // namespace gh

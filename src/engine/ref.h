@@ -58,10 +58,7 @@ class Ref {
 
   // A component's fields of interest lie in its first two lines; a transform knows its own.
   static void PrefetchTarget(const Transform* t) { t->Prefetch(); }
-  static void PrefetchTarget(const void* p) {
-    gh::Prefetch(p);
-    gh::Prefetch(static_cast<const unsigned char*>(p) + 64);
-  }
+  static void PrefetchTarget(const void* p) { PrefetchLines(p, 2); }
 
   static GameObject& OwnerOf(GameObject& o) { return o; }
   static GameObject& OwnerOf(Transform& t) { return t.gameObject(); }

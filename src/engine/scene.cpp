@@ -145,18 +145,16 @@ void Scene::Frame(float seconds) {
   RunFixedSteps();
   RunPendingStarts();
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    if (!behaviours_[i].update) continue;
     // Behaviours lie all over the heap: the ones some places ahead are asked for early, their
     // own fields beyond the engine's too; once in, they ask for what their Update will read.
-    if (const size_t a = i + 3 * kPrefetchAhead; a < n && behaviours_[a].update) {
-      const auto* ahead = reinterpret_cast<const unsigned char*>(behaviours_[a].behaviour);
-      Prefetch(ahead);
-      Prefetch(ahead + 64);
-    }
+    // Asked for from every place, so that each hinted behaviour gets both steps in turn.
+    if (const size_t a = i + 3 * kPrefetchAhead; a < n && behaviours_[a].update)
+      PrefetchLines(behaviours_[a].behaviour, 2);
     for (int step = 0; step < 2; ++step)
       if (const size_t h = i + size_t(2 - step) * kPrefetchAhead;
           h < n && behaviours_[h].prefetchUpdate)
         behaviours_[h].behaviour->PrefetchUpdate(step);
+    if (!behaviours_[i].update) continue;
     Behaviour* b = behaviours_[i].behaviour;
     if (b->started_ && b->isActiveAndEnabled()) b->Update();
   }
@@ -189,10 +187,9 @@ void Scene::ProcessDestroys() {
     for (auto& w : batch)
       if (auto o = w.lock()) DestroyNow(*o, doomed);
   }
-  if (anyDead_) {
+  if (!deadBehaviours_.empty()) {
     DropDeadBehaviours();
     std::erase_if(pendingStart_, [](Behaviour* b) { return b->dead_; });
-    anyDead_ = false;
   }
   for (auto& o : doomed) o->transform_.children_.clear();
   doomed.clear();

@@ -148,7 +148,6 @@ class Scene {
   double fixedAccumulator_ = 0;
   uint64_t nextSerial_ = 1;
   int buildDepth_ = 0;
-  bool anyDead_ = false;
   uint64_t registered_ = 0;               // behaviours registered so far
   std::vector<uint64_t> deadBehaviours_;  // orders of the ones dead since the last compaction
   std::vector<GameObject*> subtreeRoom_;  // DestroyNow's list, kept between calls

@@ -219,8 +219,7 @@ namespace {
 // An update reads a tween's timing, its target's serial and its setter, which lie on different
 // lines of its slot.
 void PrefetchSlot(const Tween* tween) {
-  const auto* bytes = reinterpret_cast<const std::byte*>(tween);
-  for (size_t line = 0; line < TweenSlots::kLines; ++line) Prefetch(bytes + line * 64);
+  PrefetchLines(tween, int(TweenSlots::kLines));
 }
 }  // namespace
 

@@ -24,6 +24,18 @@
 namespace gh::sdl {
 namespace {
 
+// The pixels of a rectangle of the picture, copied out.
+art::Image Cropped(const art::Image& image, const SDL_Rect& r) {
+  art::Image out;
+  out.w = r.w;
+  out.h = r.h;
+  out.rgba.resize(size_t(r.w) * size_t(r.h) * 4);
+  for (int y = 0; y < r.h; ++y)
+    std::memcpy(out.rgba.data() + size_t(y) * size_t(r.w) * 4, image.Pixel(r.x, r.y + y),
+                size_t(r.w) * 4);
+  return out;
+}
+
 using testing::CanvasPixel;
 using testing::Describe;
 using testing::Near;

@@ -142,6 +142,7 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
   struct Target {
     Vec3 pos;
     float deg;
+    bool moved, turned;
   };
   Target targets[kRun];
   for (size_t from = 0; from < joints.size(); from += kRun) {
@@ -185,18 +186,16 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
           deg += attack.weaponDeg;
           break;
       }
-      targets[i - from] = {pos, deg};
-      if (!SameBits(pos, j.appliedPosition) || !SameBits(deg, j.appliedDegrees))
-        j.transform.Prefetch();
+      const bool moved = !SameBits(pos, j.appliedPosition),
+                 turned = !SameBits(deg, j.appliedDegrees);
+      targets[i - from] = {pos, deg, moved, turned};
+      if (moved || turned) j.transform.Prefetch();
     }
     for (size_t i = from; i < to; ++i) {
       Joint& j = joints[i];
-      const Vec3 pos = targets[i - from].pos;
-      const float deg = targets[i - from].deg;
+      const auto [pos, deg, moved, turned] = targets[i - from];
       // A joint left as it was is not even looked at: its transform stays clean, and so do the
       // parts below it.
-      const bool moved = !SameBits(pos, j.appliedPosition),
-                 turned = !SameBits(deg, j.appliedDegrees);
       if (!moved && !turned) continue;
       Transform* tr = j.transform.get();
       if (!tr) continue;

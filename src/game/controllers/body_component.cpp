@@ -1,7 +1,5 @@
 #include "game/controllers/body_component.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -25,15 +23,12 @@ void BodyComponent::Start() {
 }
 
 void BodyComponent::Blink(int blinkType) {
-  // Hit again while every sprite still blinks, as units in a crowd are: none joins, so none need
-  // be looked at.
-  if (isBlinking.size() >= spriteArr.size() &&
-      std::all_of(isBlinking.begin(), isBlinking.begin() + ptrdiff_t(spriteArr.size()),
-                  [](bool on) { return on; }))
-    return;
   std::vector<BlinkPart> parts;
-  for (size_t i = 0; i < spriteArr.size(); ++i)
+  for (size_t i = 0; i < spriteArr.size(); ++i) {
+    // A sprite still blinking would not join: hit again in a crowd, it is not even looked at.
+    if (i < isBlinking.size() && isBlinking[i]) continue;
     if (SpriteRenderer* sprite = spriteArr[i].get()) Join(parts, *sprite, int(i), blinkType);
+  }
   Run(std::move(parts));
 }
 

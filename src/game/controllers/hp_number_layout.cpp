@@ -129,7 +129,7 @@ bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
 template <class Owner>
 void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
   // Taking a bar is quick once its objects are in: the reads are asked for further ahead here.
-  constexpr size_t kStage = 2 * kLookAhead;
+  constexpr size_t kStage = kPrefetchAhead;
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch(&Owner::hpBar);

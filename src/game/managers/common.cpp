@@ -50,11 +50,7 @@ std::string Common::ConvertPrice(double price) {
     // A hit-point bar's number on every hit: a whole number under a thousand has no suffix, no
     // separator and no rounding, so its digits are the text.
     text = std::to_string(int(price));
-    lastPriceText = text;
-    return text;
-  }
-  const int32_t n = Band(price);
-  if (n <= 0) {
+  } else if (const int32_t n = Band(price); n <= 0) {
     text = FormatN(price, 0);
   } else {
     if (bigNumbers.empty()) creatBigNumbers();

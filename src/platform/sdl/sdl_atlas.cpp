@@ -102,17 +102,6 @@ SDL_Rect OpaqueBounds(const art::Image& image, int rim) {
   return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-art::Image Cropped(const art::Image& image, const SDL_Rect& r) {
-  art::Image out;
-  out.w = r.w;
-  out.h = r.h;
-  out.rgba.resize(size_t(r.w) * size_t(r.h) * 4);
-  for (int y = 0; y < r.h; ++y)
-    std::memcpy(out.rgba.data() + size_t(y) * size_t(r.w) * 4, image.Pixel(r.x, r.y + y),
-                size_t(r.w) * 4);
-  return out;
-}
-
 SdlAtlas::SdlAtlas(SDL_Renderer* renderer) : renderer_(renderer), side_(kPageSide) {
   SDL_RendererInfo info{};
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {

@@ -104,7 +104,5 @@ art::Image Extruded(const art::Image& image, int border,
 // fully clear, grown by `rim` pixels on every side within the picture; empty (w, h 0) for a
 // picture that is clear all over.
 SDL_Rect OpaqueBounds(const art::Image& image, int rim);
-// The pixels of a rectangle of the picture.
-art::Image Cropped(const art::Image& image, const SDL_Rect& r);
 
 }  // namespace gh::sdl

@@ -198,8 +198,7 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     for (size_t i = 0; i < still; ++i) DrawWorldItem(items[i], toCanvas, batch);
     batch.Flush();
     stats_.drawCalls += batch.calls();
-    if (countPixels_)
-      stats_.backgroundPixels = double(canvas.w) * double(canvas.h) + batch.covered();
+    stats_.backgroundPixels = double(canvas.w) * double(canvas.h) + batch.covered();
   };
   if (still > 0) {
     BackdropKey key{background, toCanvas, box_, 0, 0, {}};
@@ -213,13 +212,13 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
     if (frameCanvas_) {
       backdrop_.Show(std::move(key), clip, paint, *frameCanvas_);
       stats_.backdropItems = int(still);
-      if (countPixels_) stats_.backgroundPixels = double(clip.w) * double(clip.h);
+      stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }
     if (backdrop_.Show(std::move(key), clip, paint)) {
       stats_.backdropItems = int(still);
-      if (countPixels_) stats_.backgroundPixels = double(clip.w) * double(clip.h);
+      stats_.backgroundPixels = double(clip.w) * double(clip.h);
       ++stats_.drawCalls;
       return still;
     }

@@ -58,9 +58,9 @@ struct TintedBlend {
   }
 };
 
-// A run of pixels blended as TintedBlend blends one: the same sums, done for every pixel alike
-// (for a clear or an opaque pixel they give what the shortcuts give: x * 255 / 255 is x), two
-// pixels of 16-bit channels at a time where SSE2 is there.
+// A run of pixels blended as TintedBlend blends one: the same sums, two pixels of 16-bit channels
+// at a time where SSE2 is there; four clear texels, or four opaque ones under a plain tint, are
+// given what the sums would give them without the sums.
 void BlendRun(const Uint32* src, Uint32* dst, int n, SDL_Color tint) {
   int i = 0;
 #ifdef __SSE2__

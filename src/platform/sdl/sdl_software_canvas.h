@@ -174,7 +174,8 @@ class SoftwareCanvas {
   };
   static constexpr Uint32 kNoClip = std::numeric_limits<Uint32>::max();
 
-  // The rows [top, bottom) the op's pieces may draw in, under the rows of the clip in force.
+  // The rows [top, bottom) the op's pieces may draw in, under the rows of the clip in force, and
+  // how many pixels wide each piece is at most.
   template <typename F>
   void ForEachPiece(F&& f) const;
   void CutBands();

@@ -77,7 +77,7 @@ std::optional<TextureRegion> SdlTextureCache::Upload(const art::Image& image) {
   // A picture clear all over has nothing to keep, and draws nothing.
   if (kept.w == 0) return TextureRegion{nullptr, 1, 1, image.w, image.h, kept};
   std::optional<TextureRegion> region;
-  if (packed_ && atlas_.Takes(kept.w, kept.h)) region = atlas_.Add(image, kept);
+  if (packed_) region = atlas_.Add(image, kept);
   if (!region) {
     // Filled from the kept rows where they lie: a large picture is not copied on its way.
     TexturePtr own = UploadRgba(renderer_, image, kept);
