@@ -17,6 +17,20 @@ std::shared_ptr<const AudioClip> Assets::Clip(const std::string& id) const {
   return it == clips_.end() ? nullptr : it->second;
 }
 
+const std::shared_ptr<const AudioClip>& Assets::ClipIn(const std::vector<std::string>& ids,
+                                                       size_t pick) const {
+  std::vector<KeptClip>& row = kept_[ids.data()];
+  if (pick >= row.size()) row.resize(ids.size());
+  KeptClip& kept = row[pick];
+  // The list may have been rebuilt in the same place since; the id decides the clip.
+  if (!kept.found || kept.id != ids[pick]) {
+    kept.id = ids[pick];
+    kept.clip = Clip(kept.id);
+    kept.found = true;
+  }
+  return kept.clip;
+}
+
 void Assets::AddTemplate(const std::string& id, Prefab prefab) {
   templates_[id] = std::make_unique<Prefab>(std::move(prefab));
 }
@@ -27,6 +41,7 @@ void Assets::AddSprite(const std::string& id, std::shared_ptr<const Sprite> spri
 
 void Assets::AddClip(const std::string& id, std::shared_ptr<const AudioClip> clip) {
   clips_[id] = std::move(clip);
+  kept_.clear();
 }
 
 }  // namespace gh

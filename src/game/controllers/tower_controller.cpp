@@ -150,7 +150,10 @@ void TowerController::PlayImpactSfx(int impactSfx) {
   const auto& clips = containers[size_t(impactSfx)].Clips;
   const int pick = scene().random().Range(0, int(clips.size()));
   const Assets* assets = current::GameAssets();
-  source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
+  if (assets)
+    source->clip = assets->ClipIn(clips, size_t(pick));
+  else
+    source->clip = nullptr;
   source->Play();
 }
 

@@ -244,7 +244,10 @@ void UnitController::PlayFromContainer(const std::vector<AudioClipRef>& clips) {
   const int pick = scene().random().Range(0, int(clips.size()));
   AudioSource* source = unitSfx.get();
   const Assets* assets = current::GameAssets();
-  source->clip = assets ? assets->Clip(clips[size_t(pick)]) : nullptr;
+  if (assets)
+    source->clip = assets->ClipIn(clips, size_t(pick));
+  else
+    source->clip = nullptr;
   source->Play();
 }
 
