@@ -199,7 +199,9 @@ class TweenSlots {
 
   void* Take() {
     if (free_.empty()) {
-      blocks_.push_back(std::make_unique<Slot[]>(kPerBlock));
+      // Left unfilled: every tween is built in its slot, and a slot given back holds the last
+      // one's bytes anyway.
+      blocks_.push_back(std::make_unique_for_overwrite<Slot[]>(kPerBlock));
       // Pushed last to first, so the block is taken from its start.
       for (size_t i = kPerBlock; i-- > 0;) free_.push_back(&blocks_.back()[i]);
     }
