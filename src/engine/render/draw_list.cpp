@@ -208,7 +208,20 @@ DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   std::vector<const Component*> sources;
   sources.reserve(scene.drawables().size());
   ItemBuilder builder(layers, found, sources);
-  for (const Component* c : scene.drawables()) builder.Add(*c);
+  // The drawables lie all over the heap, and the battle has moved on since they were last
+  // read: each is asked for a few ahead of its turn, and its object once it has come in.
+  const std::vector<Component*>& drawables = scene.drawables();
+  constexpr size_t kObjectAhead = 4, kComponentAhead = 8;
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    if (i + kComponentAhead < drawables.size()) {
+      const char* c = reinterpret_cast<const char*>(drawables[i + kComponentAhead]);
+      __builtin_prefetch(c);
+      __builtin_prefetch(c + 64);
+    }
+    if (i + kObjectAhead < drawables.size())
+      __builtin_prefetch(&drawables[i + kObjectAhead]->gameObject());
+    builder.Add(*drawables[i]);
+  }
   // Keys differ between objects (the serial), so the order the drawables are listed in cannot
   // change the result: items of one object that tie keep their components' order, and the
   // particles of one emitter theirs (the sort is stable). The items are large: their places are

@@ -658,9 +658,6 @@ std::pair<int, int> TriangleRows(const SDL_Vertex* corners) {
 }  // namespace
 
 void SoftwareCanvas::Add(int top, int bottom, const Piece& piece) {
-  top = std::max(top, 0);
-  bottom = std::min(bottom, target_->h);
-  if (top >= bottom) return;
   for (int b = bandOfRow_[size_t(top)]; b <= bandOfRow_[size_t(bottom - 1)]; ++b) {
     std::vector<Piece>& band = bands_[size_t(b)];
     // Triangles of one op that follow one another in a band are drawn as one run.
@@ -734,12 +731,14 @@ constexpr Sint64 kBandsPerThread = 4;
 void SoftwareCanvas::CutBands() {
   const int h = target_->h;
   rowWork_.assign(size_t(h) + 1, 0);
-  ForEachPiece([&](int top, int bottom, const Piece&, int width) {
+  placed_.clear();
+  ForEachPiece([&](int top, int bottom, const Piece& piece, int width) {
     top = std::max(top, 0);
     bottom = std::min(bottom, h);
     if (top >= bottom) return;
     rowWork_[size_t(top)] += Sint64(std::max(width, 0)) + kRowWork;
     rowWork_[size_t(bottom)] -= Sint64(std::max(width, 0)) + kRowWork;
+    placed_.push_back({top, bottom, piece});
   });
   Sint64 total = 0, running = 0;
   for (int y = 0; y < h; ++y) {
@@ -768,7 +767,7 @@ void SoftwareCanvas::CutBands() {
 void SoftwareCanvas::Bin() {
   CutBands();
   for (std::vector<Piece>& band : bands_) band.clear();
-  ForEachPiece([this](int top, int bottom, const Piece& piece, int) { Add(top, bottom, piece); });
+  for (const Placed& p : placed_) Add(p.top, p.bottom, p.piece);
 }
 
 namespace {

@@ -180,6 +180,7 @@ class SoftwareCanvas {
   void ForEachPiece(F&& f) const;
   void CutBands();
   void Bin();
+  // Adds a piece to the bands its rows [top, bottom), within the target, reach.
   void Add(int top, int bottom, const Piece& piece);
   void PaintBand(CanvasPainter& painter, int band) const;
   // Draws bands until none are left; every thread's loop.
@@ -193,6 +194,13 @@ class SoftwareCanvas {
   std::vector<int> bandTops_;
   std::vector<int> bandOfRow_;
   std::vector<Sint64> rowWork_;  // scratch: the work estimated for each row
+  // Scratch: this frame's pieces that reach the target and their rows there, found once while
+  // the bands are cut and then handed to them.
+  struct Placed {
+    int top, bottom;
+    Piece piece;
+  };
+  std::vector<Placed> placed_;
   std::unordered_map<ScalingKey, Scaling, ScalingHash> scalings_;
   Uint64 finishes_ = 0;
 
