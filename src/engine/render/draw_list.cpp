@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/prefetch.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
@@ -213,13 +214,8 @@ DrawList CollectSprites(const Scene& scene, const SortingLayers& layers) {
   const std::vector<Component*>& drawables = scene.drawables();
   constexpr size_t kObjectAhead = 4, kComponentAhead = 8;
   for (size_t i = 0; i < drawables.size(); ++i) {
-    if (i + kComponentAhead < drawables.size()) {
-      const char* c = reinterpret_cast<const char*>(drawables[i + kComponentAhead]);
-      __builtin_prefetch(c);
-      __builtin_prefetch(c + 64);
-    }
-    if (i + kObjectAhead < drawables.size())
-      __builtin_prefetch(&drawables[i + kObjectAhead]->gameObject());
+    if (i + kComponentAhead < drawables.size()) PrefetchLines(drawables[i + kComponentAhead], 2);
+    if (i + kObjectAhead < drawables.size()) Prefetch(&drawables[i + kObjectAhead]->gameObject());
     builder.Add(*drawables[i]);
   }
   // Keys differ between objects (the serial), so the order the drawables are listed in cannot
