@@ -96,6 +96,14 @@ b2CircleShape QueryCircle(Vec2 centre, float radius) {
   return circle;
 }
 
+// Takes list[i] out by moving the last entry into its place; `seat` tells that entry its new place.
+template <class T, class Seat>
+void SwapOut(std::vector<T>& list, size_t i, Seat seat) {
+  list[i] = std::move(list.back());
+  seat(list[i], i);
+  list.pop_back();
+}
+
 bool OnLayers(const b2Fixture& fixture, uint32_t mask) {
   return mask >> fixture.GetFilterData().categoryBits & 1u;
 }
@@ -399,9 +407,7 @@ void Physics2D::ReshapeCrowd(const Collider2D& c) {
 void Physics2D::LeaveCrowd(Collider2D& c) {
   const size_t i = c.crowdSlot_;
   if (i >= crowdTable_.size() || crowdTable_[i].collider != &c) return;
-  crowdTable_[i] = crowdTable_.back();
-  crowdTable_[i].collider->crowdSlot_ = i;
-  crowdTable_.pop_back();
+  SwapOut(crowdTable_, i, [](CrowdEntry& e, size_t at) { e.collider->crowdSlot_ = at; });
 }
 
 void Physics2D::AddFixtured(Collider2D& c) {
@@ -412,9 +418,7 @@ void Physics2D::AddFixtured(Collider2D& c) {
 void Physics2D::RemoveFixtured(Collider2D& c) {
   const size_t i = c.fixtureSlot_;
   if (i >= fixtured_.size() || fixtured_[i] != &c) return;
-  fixtured_[i] = fixtured_.back();
-  fixtured_[i]->fixtureSlot_ = i;
-  fixtured_.pop_back();
+  SwapOut(fixtured_, i, [](Collider2D* moved, size_t at) { moved->fixtureSlot_ = at; });
 }
 
 float Physics2D::SortCrowd() {
@@ -583,9 +587,7 @@ void Physics2D::RemoveCollider(Collider2D& c) {
   size_t i = c.registryIndex_;
   if (i >= colliders_.size() || colliders_[i] != &c) return;
   Changed(c.gameObject().layer());
-  colliders_[i] = colliders_.back();
-  colliders_[i]->registryIndex_ = i;
-  colliders_.pop_back();
+  SwapOut(colliders_, i, [](Collider2D* moved, size_t at) { moved->registryIndex_ = at; });
 }
 
 void Physics2D::AddBody(Rigidbody2D& rb) {

@@ -23,6 +23,26 @@ Uint32 Rgba(int r, int g, int b, int a) {
   return Uint32(r) | Uint32(g) << 8 | Uint32(b) << 16 | Uint32(a) << 24;
 }
 
+// The pixel of a 32-bit surface at (x, y).
+Uint32& PixelAt(SDL_Surface* surface, int x, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+}
+
+// A picture whose texels all differ in colour, with the alpha `alpha(x, y)` gives.
+template <class Alpha>
+CanvasPicture Coloured(int w, int h, Alpha alpha) {
+  std::vector<Uint8> rgba(size_t(w) * size_t(h) * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      Uint8* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+      p[0] = Uint8(x * 37 + y);
+      p[1] = Uint8(x * 91 + 50);
+      p[2] = Uint8(255 - x);
+      p[3] = Uint8(alpha(x, y));
+    }
+  return PictureFromRgba(rgba.data(), w, h, w * 4);
+}
+
 // A picture of distinct texels, some clear and some half clear, with a clear margin, so that a
 // wrong texel, a wrong blend or a wrongly skipped texel all show.
 CanvasPicture Pattern(int w, int h, int margin) {
@@ -86,9 +106,7 @@ struct Target {
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) At(x, y) = kBackdrop ^ Uint32(x * 5 + y * 3);
   }
-  Uint32& At(int x, int y) const {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
-  }
+  Uint32& At(int x, int y) const { return PixelAt(surface.get(), x, y); }
 };
 
 bool InClip(int x, int y, const SDL_Rect& c) {
@@ -573,20 +591,10 @@ TEST(SoftwareCanvas, RunsOfClearAndOpaqueTexelsBlendAsThePlainBlendDoes) {
     alphas.insert(alphas.end(), 7, 255);
   }
   const int w = int(alphas.size()), h = 2;
-  std::vector<Uint8> rgba(size_t(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      Uint8* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-      p[0] = Uint8(x * 37 + y);
-      p[1] = Uint8(x * 91 + 50);
-      p[2] = Uint8(255 - x);
-      p[3] = Uint8(alphas[size_t((x + y) % w)]);
-    }
-  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  const CanvasPicture pic =
+      Coloured(w, h, [&](int x, int y) { return alphas[size_t((x + y) % w)]; });
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  auto at = [&](int x, int y) -> Uint32& {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
-  };
+  auto at = [&](int x, int y) -> Uint32& { return PixelAt(surface.get(), x, y); };
   auto backdrop = [](int x, int y) {
     return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 29) & 255);
   };
@@ -628,20 +636,9 @@ TEST(SoftwareCanvas, RunsOfClearAndOpaqueTexelsBlendAsThePlainBlendDoes) {
 // are blended several pixels at a time, the last few one by one.
 TEST(SoftwareCanvas, LongRunsBlendEveryAlphaAsThePlainBlendDoes) {
   constexpr int w = 259, h = 3;  // not a whole number of pixels at a time
-  std::vector<Uint8> rgba(size_t(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      Uint8* p = &rgba[(size_t(y) * w + size_t(x)) * 4];
-      p[0] = Uint8(x * 37 + y);
-      p[1] = Uint8(x * 91 + 50);
-      p[2] = Uint8(255 - x);
-      p[3] = Uint8(x + 7 * y);
-    }
-  const CanvasPicture pic = PictureFromRgba(rgba.data(), w, h, w * 4);
+  const CanvasPicture pic = Coloured(w, h, [](int x, int y) { return x + 7 * y; });
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  auto at = [&](int x, int y) -> Uint32& {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
-  };
+  auto at = [&](int x, int y) -> Uint32& { return PixelAt(surface.get(), x, y); };
   auto backdrop = [](int x, int y) {
     return Rgba((x * 13) & 255, (x * 7 + y) & 255, 200, (x * 5) & 255);
   };
