@@ -44,6 +44,9 @@ class Component {
   // Said once by what draws into the world (renderers, emitters) when it is made: the scene
   // lists such components while they are attached, so the draw list walks only those.
   void MarkDrawable() { drawable_ = true; }
+  // Said by a sorting group when it is made: its object then knows it holds one, so the draw
+  // list need not look through the components of every object above every drawable.
+  void MarkSortingGroup() { sortingGroup_ = true; }
 
  private:
   friend class GameObject;
@@ -53,6 +56,7 @@ class Component {
   Scene* scene_ = nullptr;
   bool attached_ = false;
   bool drawable_ = false;
+  bool sortingGroup_ = false;
   // The owner's active-in-hierarchy, kept by the owner, so that the many per-frame checks read
   // only the component itself.
   bool objectActive_ = true;

@@ -47,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   c->scene_ = scene_;
   c->objectActive_ = activeInHierarchy_;
+  hasSortingGroup_ = hasSortingGroup_ || c->sortingGroup_;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   if (live_) AttachNow(*raw);

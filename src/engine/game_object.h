@@ -113,6 +113,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
       ch->gameObject().GetComponentsInChildren<T>(out, includeInactive);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether a sorting group is among the components (they are only ever added).
+  bool hasSortingGroup() const { return hasSortingGroup_; }
 
  private:
   friend class Scene;
@@ -133,6 +135,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy_ = true;
   bool live_ = false;  // components attached and callbacks running
   bool destroyRequested_ = false;
+  bool hasSortingGroup_ = false;
   uint64_t serial_;
   size_t index_ = 0;  // place in the scene's object list
   Transform transform_;

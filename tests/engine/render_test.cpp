@@ -208,6 +208,43 @@ TEST(DrawList, KeysHoldTheOutermostEnabledGroupsAboveADrawable) {
   }
 }
 
+// A group is found wherever it stands among its object's components and whenever it comes: on
+// an object that already draws, after other components, above children made before it.
+TEST(DrawList, AGroupAddedLateOrAfterOtherComponentsSortsItsWholeSubtree) {
+  Scene s;
+  GameObject& unit = s.CreateObject("unit");
+  AddNamedSprite(unit, "body", "Battle").sortingOrder = 3;
+  GameObject& arm = s.CreateObject("arm", &unit.transform());
+  AddNamedSprite(arm, "arm", "Battle").sortingOrder = 4;
+  GameObject& hand = s.CreateObject("hand", &arm.transform());
+  AddNamedSprite(hand, "hand", "Battle").sortingOrder = 5;
+  AddNamedSprite(s.CreateObject("loose"), "loose", "Battle").sortingOrder = 1;
+  auto orders = [&s](const std::string& shown) {
+    DrawList list = CollectSprites(s);
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const DrawItem& i) { return i.sprite->name == shown; });
+    std::vector<int> out;
+    if (it != list.end())
+      for (int i = 0; i < it->key.depth; ++i) out.push_back(it->key.levels[size_t(i)].order);
+    return out;
+  };
+  EXPECT_EQ(orders("hand"), (std::vector<int>{5}));
+
+  // Its second component, on an object drawing for a frame already.
+  s.Frame(0.01f);
+  unit.AddComponent<SortingGroup>().sortingOrder = -7;
+  // And one on the arm, its third component, after a second sprite.
+  AddNamedSprite(arm, "sleeve", "Battle").sortingOrder = 6;
+  arm.AddComponent<SortingGroup>().sortingOrder = 2;
+  const std::pair<const char*, std::vector<int>> wants[] = {
+      {"body", {-7, 3}},    {"arm", {-7, 2, 4}}, {"sleeve", {-7, 2, 6}},
+      {"hand", {-7, 2, 5}}, {"loose", {1}},
+  };
+  for (const auto& [shown, want] : wants) EXPECT_EQ(orders(shown), want) << shown;
+  EXPECT_TRUE(unit.hasSortingGroup());
+  EXPECT_FALSE(hand.hasSortingGroup());
+}
+
 // A point of the sprite's local quad as it lands in the world.
 Vec3 RightEdge(const DrawItem& item) {
   return item.world.MultiplyPoint({item.local.xMax(), item.local.yMin(), 0});

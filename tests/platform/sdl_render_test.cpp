@@ -326,6 +326,30 @@ TEST_P(SdlRenderTest, SpritesStandFaceAndStackAsTheirTransformsAndSortingSay) {
   ExpectPixels(s.get(), WorldCases());
 }
 
+// One renderer over several frames: a sprite shown with another picture from one frame to the
+// next shows the new one, though it is the same sprite at the same address.
+TEST_P(SdlRenderTest, ASpriteGivenAnotherPictureBetweenFramesShowsTheNewOne) {
+  images_["arrow, blue"] = Solid(64, 32, kBlue, kBlue);
+  auto sprite = std::make_shared<Sprite>(*arrow_);
+  AddSprite("changing", sprite, {0, -3});
+  AddSprite("same", sprite, {1.5f, -3});
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32));
+  ASSERT_TRUE(s);
+  RendererPtr r(SDL_CreateSoftwareRenderer(s.get()));
+  ASSERT_TRUE(r) << SDL_GetError();
+  SdlRenderer draw(r.get(), TexturesFromMap(images_), nullptr, GetParam());
+  draw.SetTargetFormat(s->format->format);
+  const std::pair<const char*, Rgba> frames[] = {
+      {"arrow", kRed}, {"arrow, blue", kBlue}, {"arrow", kRed}};
+  for (const auto& [texture, left] : frames) {
+    sprite->texture = texture;
+    draw.DrawFrame(scene_);
+    SDL_RenderFlush(r.get());
+    ExpectPixels(s.get(), {{texture, WorldToCanvas(-0.25f, -3), left},
+                           {texture, WorldToCanvas(1.5f - 0.25f, -3), left}});
+  }
+}
+
 TEST_P(SdlRenderTest, InterfaceFillsImagesAndGroupAlpha) {
   SurfacePtr s = Render();
   ASSERT_TRUE(s);

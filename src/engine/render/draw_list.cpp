@@ -24,10 +24,12 @@ bool Mirrors(const Mat4& m) {
 }
 
 // The object's first sorting group, if any. This runs for every ancestor of every drawing
-// object each frame, far too often for a cast through each component. The class is final, so
-// its exact type finds it.
+// object each frame, far too often for a cast through each component: only an object that
+// holds a group is looked through (the components of the others lie cold on the heap). The
+// class is final, so its exact type finds it.
 static_assert(std::is_final_v<SortingGroup>);
 const SortingGroup* GroupOf(const GameObject& o, TypeMemo<bool>& isGroup) {
+  if (!o.hasSortingGroup()) return nullptr;
   for (const auto& c : o.components())
     if (isGroup.Get(*c, [](const Component& x) { return typeid(x) == typeid(SortingGroup); }))
       return static_cast<const SortingGroup*>(c.get());

@@ -11,6 +11,8 @@ namespace gh {
 
 class SortingGroup final : public Component {
  public:
+  SortingGroup() { MarkSortingGroup(); }
+
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 

@@ -140,8 +140,19 @@ void SdlRenderer::DrawFrame(Scene& scene) {
   DrawFrame(scene, Letterbox::Fit(w, h));
 }
 
+const TextureRegion* SdlRenderer::RegionOf(const Sprite& sprite) {
+  RegionMemo& slot = regionMemo_[(reinterpret_cast<uintptr_t>(&sprite) >> 4) % regionMemo_.size()];
+  if (slot.sprite == &sprite) return slot.region;
+  const TextureRegion* region = textures_.Get(sprite.texture);
+  // A miss is asked again: the source may have the picture by then.
+  if (region) slot = {&sprite, region};
+  return region;
+}
+
 void SdlRenderer::DrawFrame(Scene& scene, const Letterbox& box) {
   textures_.LetGoOfUnneeded();
+  // The scene may have changed since the last frame: its sprites too.
+  regionMemo_.fill({});
   box_ = box;
   stats_ = {};
   const Letterbox::PixelRect canvas = box.CanvasPixels();
@@ -231,7 +242,7 @@ size_t SdlRenderer::DrawBackground(const DrawList& items, const Camera* camera,
 void SdlRenderer::DrawWorldItem(const DrawItem& item, const Mat4& toCanvas, GeometryBatch& batch) {
   const TextureRegion* region = nullptr;
   if (item.sprite) {
-    region = textures_.Get(item.sprite->texture);
+    region = RegionOf(*item.sprite);
     if (!region) return;
   } else if (item.kind == DrawItem::Kind::kParticle) {
     region = textures_.Dot();
@@ -308,7 +319,7 @@ void SdlRenderer::DrawUi(Scene& scene, GeometryBatch& batch) {
       DrawUiText(item, batch);
       continue;
     }
-    const TextureRegion* region = item.sprite ? textures_.Get(item.sprite->texture) : nullptr;
+    const TextureRegion* region = item.sprite ? RegionOf(*item.sprite) : nullptr;
     if (item.sprite && (!region || !region->texture)) continue;
     const bool raw = item.kind == UiDrawItem::Kind::kRawImage;
     const std::vector<Vec2>& shape = raw ? kWhole : item.shape;

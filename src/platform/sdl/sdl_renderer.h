@@ -4,6 +4,7 @@
 // the pixels back).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ namespace gh {
 class Scene;
 class Camera;
 struct DrawItem;
+struct Sprite;
 struct UiDrawItem;
 using DrawList = std::vector<DrawItem>;
 }  // namespace gh
@@ -78,6 +80,9 @@ class SdlRenderer {
   // The rectangle set to the opaque colour, on the frame's canvas if it has one.
   void Fill(Letterbox::PixelRect px, Color c);
   void SetClip(const SDL_Rect* clip);
+  // The region of a sprite's texture. Thousands of items a frame share a few hundred sprites,
+  // so the answer is kept by sprite for the frame rather than the key looked up by name for each.
+  const TextureRegion* RegionOf(const Sprite& sprite);
 
   SDL_Renderer* renderer_;
   std::shared_ptr<SdlFonts> fonts_;
@@ -89,6 +94,11 @@ class SdlRenderer {
   bool countPixels_ = false;
   std::unique_ptr<SoftwareCanvas> canvas_;
   SoftwareCanvas* frameCanvas_ = nullptr;  // the canvas this frame draws on, if any
+  struct RegionMemo {
+    const Sprite* sprite = nullptr;
+    const TextureRegion* region = nullptr;
+  };
+  std::array<RegionMemo, 512> regionMemo_{};  // by the sprite's address, for one frame
 };
 
 }  // namespace gh::sdl
