@@ -37,15 +37,27 @@ const SortingGroup* GroupOf(const GameObject& o, TypeMemo<bool>& isGroup) {
 }
 
 // The levels of the enabled sorting groups on an object and above it, outermost first, leaving
-// room for the drawable's own. Drawables come mostly in the order their objects went live, a
-// parent's before its children's, so the answers for the last few objects are kept: a part's
-// parent or sibling has usually just been asked about.
+// room for the drawable's own. An object without a group of its own has the levels of the
+// nearest object above it that has one, so only objects holding a group are worked out. Drawables
+// come mostly in the order their objects went live, a unit's parts together, so the answers for
+// the last few such objects are kept: a part's unit has usually just been asked about.
 class GroupLevels {
  public:
   GroupLevels(const SortingLayers& layers, TypeMemo<bool>& isGroup)
       : layers_(layers), isGroup_(isGroup) {}
 
   const SortKey& Of(const GameObject& o) {
+    const GameObject* holder = &o;
+    while (!holder->hasSortingGroup()) {
+      const Transform* parent = holder->transform().parent();
+      if (!parent) return none_;
+      holder = &parent->gameObject();
+    }
+    return OfHolder(*holder);
+  }
+
+ private:
+  const SortKey& OfHolder(const GameObject& o) {
     for (const Entry& e : recent_)
       if (e.object == &o) return e.levels;
     const Transform* parent = o.transform().parent();
@@ -59,7 +71,6 @@ class GroupLevels {
     return kept.levels;
   }
 
- private:
   struct Entry {
     const GameObject* object = nullptr;
     SortKey levels;
@@ -68,6 +79,7 @@ class GroupLevels {
   TypeMemo<bool>& isGroup_;
   std::array<Entry, 8> recent_{};
   size_t next_ = 0;
+  const SortKey none_{};
 };
 
 // A layer's index by name; most drawables in a row share their layer, so the last answer is
