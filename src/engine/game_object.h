@@ -133,9 +133,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool live_ = false;  // components attached and callbacks running
-  bool destroyRequested_ = false;
-  bool hasSortingGroup_ = false;
+  // Bits, so that the flags share the word before the serial with the layer.
+  bool live_ : 1 = false;  // components attached and callbacks running
+  bool destroyRequested_ : 1 = false;
+  bool hasSortingGroup_ : 1 = false;
   uint64_t serial_;
   size_t index_ = 0;  // place in the scene's object list
   Transform transform_;
