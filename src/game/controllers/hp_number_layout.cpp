@@ -62,8 +62,10 @@ Rect HpNumberLayout::BarBox(const HPBar& bar) {
   for (const SpriteRenderer* piece : bar.Pieces()) {
     if (!piece->sprite || !piece->gameObject().activeInHierarchy()) continue;
     const Rect r = piece->sprite->LocalBounds();
+    // TransformPoint's own product, the matrix looked up once for the four corners.
+    const Mat4& world = piece->transform().localToWorld();
     for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
-      const Vec3 p = piece->transform().TransformPoint({corner.x, corner.y, 0});
+      const Vec3 p = world.MultiplyPoint({corner.x, corner.y, 0});
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
