@@ -113,6 +113,11 @@ class Physics2D {
     Collider2D* a;
     Collider2D* b;
   };
+  // A trigger contact as it is dispatched: its colliders in the order of their serials.
+  struct SortedContact {
+    uint64_t first, second;
+    Collider2D *a, *b;
+  };
 
   PhysicsWorld& world() { return *world_; }
   // Calls OnTriggerEnter2D(other) on the behaviours of `self`'s object that are running now.
@@ -162,6 +167,7 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;    // the ones with a body
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
+  std::vector<SortedContact> dispatched_, dispatchRoom_;  // kept for their room
   uint64_t nextColliderSerial_ = 1;
   uint64_t anyChange_ = 0;
   uint64_t allLayers_ = 0;
@@ -185,7 +191,8 @@ class Physics2D {
   std::vector<CrowdEntry> crowdTable_;
   std::vector<Collider2D*> fixtured_;  // the active colliders with a fixture
   // Per collider with a fixture, the serials of the crowd colliders it touched at the last
-  // sweep, sorted: a run of touching_ (Collider2D::touchBegin_, touchCount_).
+  // sweep: a run of touching_ (Collider2D::touchBegin_, touchCount_), sorted when the next sweep
+  // reads it. Most long runs belong to shots that hit and are gone before then.
   std::vector<uint64_t> touching_;
   uint64_t sweeps_ = 0;
   // Colliders that left the world since the last sweep: their pairs begin afresh at the next.
