@@ -38,19 +38,21 @@ void RadixSortBy(std::vector<T>& items, std::vector<T>& scratch, Key key) {
   }
 }
 
-// Sorted by (first, second), both unsigned. Where the two ranges fit one 64-bit key side by
-// side (serials always do in practice) the radix sort does it; otherwise a comparison sort.
-// Items with equal pairs may come in any order.
+// Sorted by (first, second), both unsigned. A long list whose two ranges fit one 64-bit key side
+// by side (serials always do in practice) is radix sorted; a short one, or one too wide, by
+// comparison. Items with equal pairs may come in any order.
 template <class T, class First, class Second>
 void SortByPair(std::vector<T>& items, std::vector<T>& scratch, First first, Second second) {
-  if (items.size() < 2) return;
+  // Below this the passes' fixed cost outweighs what they save.
+  constexpr size_t kRadixFrom = 256;
   uint64_t low = UINT64_MAX, high = 0;
-  for (const T& t : items)
-    for (const uint64_t v : {uint64_t(first(t)), uint64_t(second(t))}) {
-      low = std::min(low, v);
-      high = std::max(high, v);
-    }
-  const int bits = std::bit_width(high - low);
+  if (items.size() >= kRadixFrom)
+    for (const T& t : items)
+      for (const uint64_t v : {uint64_t(first(t)), uint64_t(second(t))}) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+      }
+  const int bits = items.size() >= kRadixFrom ? std::bit_width(high - low) : 64;
   if (2 * bits > 64) {
     std::sort(items.begin(), items.end(), [&](const T& p, const T& q) {
       return std::tuple(first(p), second(p)) < std::tuple(first(q), second(q));
