@@ -3,9 +3,10 @@
 
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/prefab.h"
 #include "engine/ref.h"
-#include "engine/component.h"
+#include "game/managers/unit_list.h"
 
 namespace gh {
 
@@ -19,8 +20,8 @@ class PoolManager : public Behaviour {
   int32_t initAmount = 0;
   std::vector<Ref<ParticleSystem>> bloodVfxPools;
   const Prefab* bloodVfxPrefab = nullptr;
-  std::vector<Ref<UnitController>> warriorList;
-  std::vector<Ref<UnitController>> enemyList;
+  UnitList warriorList;
+  UnitList enemyList;
   std::vector<Ref<TowerController>> towerList;
   Ref<GameObject> mapObj;
 
