@@ -1,6 +1,7 @@
 // The battle's living units and bases, the map object, and the pool of blood splashes.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/component.h"
@@ -18,7 +19,8 @@ class PoolManager : public Behaviour {
  public:
   Ref<Transform> poolParent;
   int32_t initAmount = 0;
-  std::vector<Ref<ParticleSystem>> bloodVfxPools;
+  // Handed out from the front, given back at the end: a queue, as a battle may hold hundreds.
+  std::deque<Ref<ParticleSystem>> bloodVfxPools;
   const Prefab* bloodVfxPrefab = nullptr;
   UnitList warriorList;
   UnitList enemyList;
