@@ -7,8 +7,10 @@ namespace gh {
 void UnitList::Remove(const UnitController* unit) {
   // Entries taken out earlier still refer to their own units, none of them `unit`: a unit is
   // taken out in the step it dies, and its object lasts until the frame ends.
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i] == unit) leaving_.push_back(i);
+  if (!unit) return;  // an empty entry is never taken out
+  const Entry* entries = items_.data();
+  for (size_t i = 0, n = items_.size(); i < n; ++i)
+    if (entries[i] == unit) leaving_.push_back(i);
 }
 
 void UnitList::Settle() const {
