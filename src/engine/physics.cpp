@@ -157,7 +157,7 @@ class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener
     if (!a->IsSensor() && !b->IsSensor()) return;
     Collider2D* ca = ColliderOf(*a);
     Collider2D* cb = ColliderOf(*b);
-    if (ca && cb) physics_.began_.push_back({ca, cb});
+    if (ca && cb) physics_.began_.push_back(TriggerContact::Of(ca, ca->serial(), cb, cb->serial()));
   }
 
  private:
@@ -322,24 +322,20 @@ void Physics2D::DispatchTriggers() {
   if (began_.empty()) return;
   // No object is released before the end of the frame, so every collider named here outlives
   // the callbacks, whatever they destroy.
-  std::vector<SortedContact>& contacts = dispatched_;
-  contacts.clear();
-  for (TriggerContact t : began_) {
-    if (t.b->serial() < t.a->serial()) std::swap(t.a, t.b);
-    contacts.push_back({t.a->serial(), t.b->serial(), t.a, t.b});
-  }
+  std::vector<TriggerContact>& contacts = dispatched_;
+  contacts.swap(began_);
   began_.clear();
   // Box2D's own order follows its broad-phase; creation order keeps runs repeatable. Serials
   // are unique, so a pair found twice is the same contact twice, kept once.
   SortByPair(
-      contacts, dispatchRoom_, [](const SortedContact& c) { return c.first; },
-      [](const SortedContact& c) { return c.second; });
+      contacts, dispatchRoom_, [](const TriggerContact& c) { return c.first; },
+      [](const TriggerContact& c) { return c.second; });
   contacts.erase(std::unique(contacts.begin(), contacts.end(),
-                             [](const SortedContact& p, const SortedContact& q) {
+                             [](const TriggerContact& p, const TriggerContact& q) {
                                return p.first == q.first && p.second == q.second;
                              }),
                  contacts.end());
-  for (const SortedContact& c : contacts) {
+  for (const TriggerContact& c : contacts) {
     NotifyTrigger(*c.a, *c.b);
     NotifyTrigger(*c.b, *c.a);
   }
@@ -498,7 +494,7 @@ void Physics2D::FindCrowdContacts() {
         continue;
       now.push_back(m.serial);
       if (!std::binary_search(was, was + wasCount, m.serial) || forgotten(m.serial))
-        began_.push_back({m.collider, other});
+        began_.push_back(TriggerContact::Of(m.collider, m.serial, other, other->serial()));
     }
     other->touchBegin_ = uint32_t(first);
     other->touchCount_ = uint32_t(now.size() - first);

@@ -109,14 +109,15 @@ class Physics2D {
   friend class Collider2D;
   friend class Rigidbody2D;
   class ContactRelay;
+  // A trigger contact that began: its colliders in the order of their serials, which are noted
+  // where they are at hand (a crowd's thousands of colliders are not read again to sort them).
   struct TriggerContact {
-    Collider2D* a;
-    Collider2D* b;
-  };
-  // A trigger contact as it is dispatched: its colliders in the order of their serials.
-  struct SortedContact {
     uint64_t first, second;
     Collider2D *a, *b;
+    static TriggerContact Of(Collider2D* a, uint64_t serialA, Collider2D* b, uint64_t serialB) {
+      if (serialB < serialA) return {serialB, serialA, b, a};
+      return {serialA, serialB, a, b};
+    }
   };
 
   PhysicsWorld& world() { return *world_; }
@@ -167,7 +168,7 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;    // the ones with a body
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
-  std::vector<SortedContact> dispatched_, dispatchRoom_;  // kept for their room
+  std::vector<TriggerContact> dispatched_, dispatchRoom_;  // kept for their room
   uint64_t nextColliderSerial_ = 1;
   uint64_t anyChange_ = 0;
   uint64_t allLayers_ = 0;
