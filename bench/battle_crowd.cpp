@@ -59,9 +59,9 @@ void SteadyCrowd::Spawn(bool enemy) {
   side.push_back(unit);
 }
 
-void SteadyCrowd::RetireFromBases(std::vector<Ref<UnitController>>& side) {
+void SteadyCrowd::RetireFromBases(UnitList& side) {
   // Switched off at once, so it neither acts nor is found in the next frame, and gone at its end.
-  std::erase_if(side, [this](const Ref<UnitController>& ref) {
+  side.EraseIf([this](const Ref<UnitController>& ref) {
     UnitController* unit = ref.get();
     if (!unit || unit->currentState != BaseController::UNIT_STATE::ATTACK_BASE) return false;
     unit->gameObject().SetActive(false);

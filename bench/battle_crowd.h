@@ -12,6 +12,7 @@
 namespace gh {
 
 class UnitController;
+class UnitList;
 
 class SteadyCrowd {
  public:
@@ -28,7 +29,7 @@ class SteadyCrowd {
 
  private:
   void Spawn(bool enemy);
-  void RetireFromBases(std::vector<Ref<UnitController>>& side);
+  void RetireFromBases(UnitList& side);
   void MakeBasesStand();
 
   PlayableGame& game_;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -32,7 +33,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string t);
-  bool CompareTag(const std::string& t) const { return tag_ == t; }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
 

@@ -4,13 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <tuple>
 
 #include "engine/collider.h"
 #include "engine/game_object.h"
 #include "engine/lane_index.h"
 #include "engine/nearly_sorted.h"
 #include "engine/physics_world.h"
+#include "engine/radix_sort.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
 
@@ -157,7 +157,7 @@ class Physics2D::ContactRelay : public b2ContactFilter, public b2ContactListener
     if (!a->IsSensor() && !b->IsSensor()) return;
     Collider2D* ca = ColliderOf(*a);
     Collider2D* cb = ColliderOf(*b);
-    if (ca && cb) physics_.began_.push_back({ca, cb});
+    if (ca && cb) physics_.began_.push_back(TriggerContact::Of(ca, ca->serial(), cb, cb->serial()));
   }
 
  private:
@@ -322,25 +322,20 @@ void Physics2D::DispatchTriggers() {
   if (began_.empty()) return;
   // No object is released before the end of the frame, so every collider named here outlives
   // the callbacks, whatever they destroy.
-  struct Contact {
-    uint64_t first, second;
-    Collider2D *a, *b;
-  };
-  std::vector<Contact> contacts;
-  contacts.reserve(began_.size());
-  for (TriggerContact t : began_) {
-    if (t.b->serial() < t.a->serial()) std::swap(t.a, t.b);
-    contacts.push_back({t.a->serial(), t.b->serial(), t.a, t.b});
-  }
+  std::vector<TriggerContact>& contacts = dispatched_;
+  contacts.swap(began_);
   began_.clear();
-  // Box2D's own order follows its broad-phase; creation order keeps runs repeatable.
-  auto key = [](const Contact& c) { return std::tie(c.first, c.second); };
-  std::sort(contacts.begin(), contacts.end(),
-            [&](const Contact& p, const Contact& q) { return key(p) < key(q); });
+  // Box2D's own order follows its broad-phase; creation order keeps runs repeatable. Serials
+  // are unique, so a pair found twice is the same contact twice, kept once.
+  SortByPair(
+      contacts, dispatchRoom_, [](const TriggerContact& c) { return c.first; },
+      [](const TriggerContact& c) { return c.second; });
   contacts.erase(std::unique(contacts.begin(), contacts.end(),
-                             [&](const Contact& p, const Contact& q) { return key(p) == key(q); }),
+                             [](const TriggerContact& p, const TriggerContact& q) {
+                               return p.first == q.first && p.second == q.second;
+                             }),
                  contacts.end());
-  for (const Contact& c : contacts) {
+  for (const TriggerContact& c : contacts) {
     NotifyTrigger(*c.a, *c.b);
     NotifyTrigger(*c.b, *c.a);
   }
@@ -477,8 +472,10 @@ void Physics2D::FindCrowdContacts() {
     const uint64_t* was = nullptr;
     size_t wasCount = 0;
     if (other->touchSweep_ == sweeps_ && !forgotten(other->serial())) {
-      was = touching_.data() + other->touchBegin_;
+      uint64_t* run = touching_.data() + other->touchBegin_;
       wasCount = other->touchCount_;
+      std::sort(run, run + wasCount);
+      was = run;
     }
     const size_t first = now.size();
     // The exact test also counts shapes a hair apart: the boxes are compared with room to spare.
@@ -497,9 +494,8 @@ void Physics2D::FindCrowdContacts() {
         continue;
       now.push_back(m.serial);
       if (!std::binary_search(was, was + wasCount, m.serial) || forgotten(m.serial))
-        began_.push_back({m.collider, other});
+        began_.push_back(TriggerContact::Of(m.collider, m.serial, other, other->serial()));
     }
-    std::sort(now.begin() + std::ptrdiff_t(first), now.end());
     other->touchBegin_ = uint32_t(first);
     other->touchCount_ = uint32_t(now.size() - first);
     other->touchSweep_ = sweeps_ + 1;

@@ -109,9 +109,15 @@ class Physics2D {
   friend class Collider2D;
   friend class Rigidbody2D;
   class ContactRelay;
+  // A trigger contact that began: its colliders in the order of their serials, which are noted
+  // where they are at hand (a crowd's thousands of colliders are not read again to sort them).
   struct TriggerContact {
-    Collider2D* a;
-    Collider2D* b;
+    uint64_t first, second;
+    Collider2D *a, *b;
+    static TriggerContact Of(Collider2D* a, uint64_t serialA, Collider2D* b, uint64_t serialB) {
+      if (serialB < serialA) return {serialB, serialA, b, a};
+      return {serialA, serialB, a, b};
+    }
   };
 
   PhysicsWorld& world() { return *world_; }
@@ -162,6 +168,7 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;    // the ones with a body
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
+  std::vector<TriggerContact> dispatched_, dispatchRoom_;  // kept for their room
   uint64_t nextColliderSerial_ = 1;
   uint64_t anyChange_ = 0;
   uint64_t allLayers_ = 0;
@@ -185,7 +192,8 @@ class Physics2D {
   std::vector<CrowdEntry> crowdTable_;
   std::vector<Collider2D*> fixtured_;  // the active colliders with a fixture
   // Per collider with a fixture, the serials of the crowd colliders it touched at the last
-  // sweep, sorted: a run of touching_ (Collider2D::touchBegin_, touchCount_).
+  // sweep: a run of touching_ (Collider2D::touchBegin_, touchCount_), sorted when the next sweep
+  // reads it. Most long runs belong to shots that hit and are gone before then.
   std::vector<uint64_t> touching_;
   uint64_t sweeps_ = 0;
   // Colliders that left the world since the last sweep: their pairs begin afresh at the next.

@@ -27,7 +27,12 @@ void BodyComponent::Blink(int blinkType) {
   for (size_t i = 0; i < spriteArr.size(); ++i) {
     // A sprite still blinking would not join: hit again in a crowd, it is not even looked at.
     if (i < isBlinking.size() && isBlinking[i]) continue;
-    if (SpriteRenderer* sprite = spriteArr[i].get()) Join(parts, *sprite, int(i), blinkType);
+    if (SpriteRenderer* sprite = spriteArr[i].get()) {
+      // Room for the rest at once: a body has a dozen sprites, and a crowd is hit thousands of
+      // times a second.
+      if (parts.empty()) parts.reserve(spriteArr.size() - i);
+      Join(parts, *sprite, int(i), blinkType);
+    }
   }
   Run(std::move(parts));
 }

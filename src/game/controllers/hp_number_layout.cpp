@@ -152,8 +152,8 @@ void HpNumberLayout::Update() {
   if (!pool) return;
   bars_.clear();
   Take(pool->towerList, 0);
-  Take(pool->warriorList, 2);
-  Take(pool->enemyList, 2);
+  Take(pool->warriorList.items(), 2);
+  Take(pool->enemyList.items(), 2);
   for (size_t i = 0; i < bars_.size(); ++i) {
     if (i + 2 * kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + 2 * kLookAhead].bar;

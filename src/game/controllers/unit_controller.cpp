@@ -35,11 +35,6 @@ void SetLayerByName(GameObject& object, const char* name) {
   object.SetLayer(layer);
 }
 
-template <class List>
-void RemoveFrom(List& list, const UnitController* unit) {
-  std::erase_if(list, [unit](const auto& entry) { return entry == unit; });
-}
-
 }  // namespace
 
 void UnitController::LoadConfig(const DataManager& dm) {
@@ -184,9 +179,9 @@ void UnitController::Die() {
   }
   if (pool) {
     if (currentUnitType == UNIT_TYPE::ENEMY)
-      RemoveFrom(pool->enemyList, this);
+      pool->enemyList.Remove(this);
     else
-      RemoveFrom(pool->warriorList, this);
+      pool->warriorList.Remove(this);
   }
   if (const DataManager* dm = current::Data())
     if (const Prefab* splatter = current::Template(dm->gameConfig.bloodPlatterPrefab))

@@ -33,8 +33,8 @@ void PoolManager::InitPool() {
 
 ParticleSystem* PoolManager::GetBloodVfx() {
   while (!bloodVfxPools.empty()) {
-    Ref<ParticleSystem> vfx = bloodVfxPools.front();
-    bloodVfxPools.erase(bloodVfxPools.begin());
+    Ref<ParticleSystem> vfx = std::move(bloodVfxPools.front());
+    bloodVfxPools.pop_front();
     if (!vfx) continue;  // an effect can only vanish with the scene; skip it if it did
     vfx->transform().SetParent(nullptr, true);
     vfx->gameObject().SetActive(true);

@@ -1,11 +1,13 @@
 // The battle's living units and bases, the map object, and the pool of blood splashes.
 #pragma once
 
+#include <deque>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/prefab.h"
 #include "engine/ref.h"
-#include "engine/component.h"
+#include "game/managers/unit_list.h"
 
 namespace gh {
 
@@ -17,10 +19,11 @@ class PoolManager : public Behaviour {
  public:
   Ref<Transform> poolParent;
   int32_t initAmount = 0;
-  std::vector<Ref<ParticleSystem>> bloodVfxPools;
+  // Handed out from the front, given back at the end: a queue, as a battle may hold hundreds.
+  std::deque<Ref<ParticleSystem>> bloodVfxPools;
   const Prefab* bloodVfxPrefab = nullptr;
-  std::vector<Ref<UnitController>> warriorList;
-  std::vector<Ref<UnitController>> enemyList;
+  UnitList warriorList;
+  UnitList enemyList;
   std::vector<Ref<TowerController>> towerList;
   Ref<GameObject> mapObj;
 
