@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/prefetch.h"
+#include "engine/sorted_erase.h"
 
 namespace gh {
 
@@ -195,21 +196,11 @@ void Scene::ProcessDestroys() {
   doomed.clear();
 }
 
-// The slots are in the order the behaviours came, and so are the dead ones once sorted: one walk
-// from the first of them drops them all without reaching into any behaviour.
+// The slots are in the order the behaviours came: the dead ones go in one walk from the first of
+// them, without reaching into any behaviour.
 void Scene::DropDeadBehaviours() {
-  std::sort(deadBehaviours_.begin(), deadBehaviours_.end());
-  auto byOrder = [](const BehaviourSlot& s, uint64_t order) { return s.order < order; };
-  auto out =
-      std::lower_bound(behaviours_.begin(), behaviours_.end(), deadBehaviours_.front(), byOrder);
-  auto dead = deadBehaviours_.begin();
-  for (auto in = out; in != behaviours_.end(); ++in) {
-    while (dead != deadBehaviours_.end() && *dead < in->order) ++dead;
-    if (dead != deadBehaviours_.end() && *dead == in->order) continue;
-    *out++ = *in;
-  }
-  behaviours_.erase(out, behaviours_.end());
-  deadBehaviours_.clear();
+  EraseByRisingKeys(behaviours_, deadBehaviours_,
+                    [](const BehaviourSlot& s, size_t) { return s.order; });
 }
 
 void Scene::ListDrawable(Component& c) {

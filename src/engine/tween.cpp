@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/prefetch.h"
 #include "engine/scene.h"
+#include "engine/sorted_erase.h"
 #include "engine/time.h"
 
 namespace gh {
@@ -363,12 +364,7 @@ void Tweener::Update(float dt) {
   }
   updating_ = false;
   tweens_.resize(kept);
-  if (!superseded_.empty()) {
-    for (uint32_t at : superseded_) tweens_[at].reset();
-    const auto first = std::min_element(superseded_.begin(), superseded_.end());
-    tweens_.erase(std::remove(tweens_.begin() + *first, tweens_.end(), nullptr), tweens_.end());
-    superseded_.clear();
-  }
+  EraseByRisingKeys(tweens_, superseded_, [](const TweenPtr&, size_t at) { return uint32_t(at); });
   auto over = [this](const TweenPtr& t) {
     if (!t->over_) return false;
     Forget(*t);

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/component.h"
 
 namespace gh {
+
+class AudioSource;
 
 class BaseController : public Behaviour {
  public:
@@ -42,6 +46,10 @@ class BaseController : public Behaviour {
 
   // Alive: full hit points above 0 and not dying.
   bool IsAlive() const { return Hp > 0 && currentState != UNIT_STATE::DIE; }
+
+ protected:
+  // Plays one of the clips (at least one), picked with the scene's random numbers, on `source`.
+  void PlayOneOf(AudioSource& source, const std::vector<std::string>& clips);
 };
 
 }  // namespace gh

@@ -7,7 +7,6 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "game/content/assets.h"
 #include "game/controllers/body_component.h"
 #include "game/controllers/hp_bar.h"
 #include "game/managers/audio_manager.h"
@@ -147,14 +146,7 @@ void TowerController::PlayImpactSfx(int impactSfx) {
     Log::Error("base: no impact sound of kind " + std::to_string(impactSfx));
     return;
   }
-  const auto& clips = containers[size_t(impactSfx)].Clips;
-  const int pick = scene().random().Range(0, int(clips.size()));
-  const Assets* assets = current::GameAssets();
-  if (assets)
-    source->clip = assets->ClipIn(clips, size_t(pick));
-  else
-    source->clip = nullptr;
-  source->Play();
+  PlayOneOf(*source, containers[size_t(impactSfx)].Clips);
 }
 
 }  // namespace gh

@@ -9,7 +9,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/rigidbody.h"
 #include "engine/scene.h"
-#include "game/content/assets.h"
 #include "game/controllers/animator.h"
 #include "game/controllers/body_component.h"
 #include "game/controllers/hp_bar.h"
@@ -236,14 +235,7 @@ void UnitController::PlayFromContainer(const std::vector<AudioClipRef>& clips) {
     Log::Error("unit: a sound container holds no clip");
     return;
   }
-  const int pick = scene().random().Range(0, int(clips.size()));
-  AudioSource* source = unitSfx.get();
-  const Assets* assets = current::GameAssets();
-  if (assets)
-    source->clip = assets->ClipIn(clips, size_t(pick));
-  else
-    source->clip = nullptr;
-  source->Play();
+  PlayOneOf(*unitSfx, clips);
 }
 
 void UnitController::SetVelocity(Vec2 velocity) {

@@ -1,5 +1,6 @@
 #include "game/managers/unit_list.h"
 
+#include "engine/sorted_erase.h"
 #include "game/controllers/unit_controller.h"
 
 namespace gh {
@@ -14,17 +15,7 @@ void UnitList::Remove(const UnitController* unit) {
 }
 
 void UnitList::Settle() const {
-  if (leaving_.empty()) return;
-  std::sort(leaving_.begin(), leaving_.end());
-  auto gone = leaving_.begin();
-  size_t out = leaving_.front();
-  for (size_t in = out; in < items_.size(); ++in) {
-    while (gone != leaving_.end() && *gone < in) ++gone;
-    if (gone != leaving_.end() && *gone == in) continue;
-    items_[out++] = std::move(items_[in]);
-  }
-  items_.resize(out);
-  leaving_.clear();
+  EraseByRisingKeys(items_, leaving_, [](const Entry&, size_t place) { return place; });
 }
 
 }  // namespace gh
