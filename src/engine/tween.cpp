@@ -324,7 +324,10 @@ Tweener::~Tweener() = default;
 Tween& Tweener::Add(TweenPtr tween) {
   Tween& ref = *tween;
   ref.serial_ = ++made_;
-  (updating_ ? added_ : tweens_).push_back(std::move(tween));
+  if (updating_)
+    added_.push_back(std::move(tween));
+  else
+    tweens_.push_back({std::move(tween)});
   return ref;
 }
 
@@ -337,6 +340,25 @@ bool Tweener::ReleasedSinceLastUpdate(uint64_t serial) const {
   return released_.Has(serial);
 }
 
+bool Tweener::WaitOn(Entry& entry, float dt) const {
+  if (!entry.waiting || clearedWhileUpdating_ || released_.Has(entry.targetSerial)) return false;
+  if (!(dt > 0)) return true;
+  // The same step Advance takes; when it would end the wait, Advance takes it instead.
+  const double left = entry.delayLeft - double(dt);
+  if (!(left > 0)) return false;
+  entry.delayLeft = left;
+  return true;
+}
+
+// Only once the tween's first frame has gone by: from then on only the delay keeps it waiting.
+void Tweener::WaitInEntry(Entry& entry) const {
+  const Tween& tween = *entry.tween;
+  if (tween.begun_ || tween.foreign_ || tween.time_->frameCount <= tween.madeInFrame_) return;
+  entry.waiting = true;
+  entry.delayLeft = tween.delayLeft_;
+  entry.targetSerial = tween.targetSerial_;
+}
+
 void Tweener::Update(float dt) {
   ++updates_;
   released_.Seal();
@@ -347,34 +369,40 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
-    if (i + kPrefetchAhead < tweens_.size()) PrefetchSlot(tweens_[i + kPrefetchAhead].get());
+    if (i + kPrefetchAhead < tweens_.size() && !tweens_[i + kPrefetchAhead].waiting)
+      PrefetchSlot(tweens_[i + kPrefetchAhead].tween.get());
     // Its slot asked for a while ago, what a tween a little ahead writes is asked for too.
-    if (i + kPrefetchAhead / 2 < tweens_.size())
-      Prefetch(tweens_[i + kPrefetchAhead / 2]->touches_);
-    Tween& tween = *tweens_[i];
-    if (!tween.over_) Step(tween, dt);
-    if (tween.over_) {
-      Forget(tween);
-      tweens_[i].reset();
-      continue;
+    if (i + kPrefetchAhead / 2 < tweens_.size() && !tweens_[i + kPrefetchAhead / 2].waiting)
+      Prefetch(tweens_[i + kPrefetchAhead / 2].tween->touches_);
+    Entry& entry = tweens_[i];
+    if (!WaitOn(entry, dt)) {
+      Tween& tween = *entry.tween;
+      if (std::exchange(entry.waiting, false)) tween.delayLeft_ = entry.delayLeft;
+      if (!tween.over_) Step(tween, dt);
+      if (tween.over_) {
+        Forget(tween);
+        entry.tween.reset();
+        continue;
+      }
+      tween.at_ = uint32_t(kept);
+      WaitInEntry(entry);
     }
-    tween.at_ = uint32_t(kept);
-    if (kept != i) tweens_[kept] = std::move(tweens_[i]);
+    if (kept != i) tweens_[kept] = std::move(entry);
     ++kept;
   }
   updating_ = false;
   tweens_.resize(kept);
-  EraseByRisingKeys(tweens_, superseded_, [](const TweenPtr&, size_t at) { return uint32_t(at); });
+  EraseByRisingKeys(tweens_, superseded_, [](const Entry&, size_t at) { return uint32_t(at); });
   auto over = [this](const TweenPtr& t) {
     if (!t->over_) return false;
     Forget(*t);
     return true;
   };
   // Clear() while the walk went on ends the running ones too.
-  if (clearedWhileUpdating_) std::erase_if(tweens_, over);
+  if (clearedWhileUpdating_) std::erase_if(tweens_, [&](const Entry& e) { return over(e.tween); });
   clearedWhileUpdating_ = false;
   std::erase_if(added_, over);
-  for (auto& t : added_) tweens_.push_back(std::move(t));
+  for (auto& t : added_) tweens_.push_back({std::move(t)});
   added_.clear();
   // Every tween on them has now ended; tweens made since are on objects still there.
   released_.Clear();
@@ -423,8 +451,8 @@ void Tweener::Clear() {
     return;
   }
   // Released once Update has finished walking them (the walk leaves empty places behind).
-  for (auto& t : tweens_)
-    if (t) t->over_ = true;
+  for (auto& e : tweens_)
+    if (e.tween) e.tween->over_ = true;
   for (auto& t : added_) t->over_ = true;
   clearedWhileUpdating_ = true;
 }

@@ -169,10 +169,25 @@ class Tweener {
 
   bool Gone(const Tween& tween) const;
 
+  // A tween in the list. Thousands of tweens of a big battle wait out a delay, and each update
+  // only takes a frame off it: while a tween on an object of this scene waits, the count goes on
+  // here, beside its neighbours, and its slot is read again only when the wait is over.
+  struct Entry {
+    TweenPtr tween;
+    double delayLeft = 0;       // while waiting here: the tween's delay left
+    uint64_t targetSerial = 0;  // while waiting here: its target's serial
+    bool waiting = false;
+  };
+  // Takes the frame off a tween waiting in its entry; false when it is to be stepped as it
+  // stands, its wait over or its target gone.
+  bool WaitOn(Entry& entry, float dt) const;
+  // The tween has been stepped and runs on: its wait goes on in the entry if it can.
+  void WaitInEntry(Entry& entry) const;
+
   const Scene* scene_;
   SerialSet released_;                 // since the last update; sealed by it
   std::unique_ptr<TweenSlots> slots_;  // outlives the tweens in it
-  std::vector<TweenPtr> tweens_;       // in the order they were made
+  std::vector<Entry> tweens_;          // in the order they were made
   std::vector<TweenPtr> added_;        // made while Update walks tweens_
   bool updating_ = false;
   bool clearedWhileUpdating_ = false;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -617,6 +618,66 @@ TEST(TweenKeys, LettingGoAmongOtherTweensLeavesEachOfThemRunningInOrder) {
   EXPECT_EQ(seen[1], seen[0]);
   EXPECT_EQ(calls[1], calls[0]);
   EXPECT_LT(fewest[1], fewest[0]);  // some were let go
+}
+
+// A long delay is counted down away from the tween itself: whatever happens meanwhile (the
+// tweens before it ending, time standing still, its target going, the tweens cleared by a
+// completion walked after it), it begins on the frame it would have begun, or never.
+TEST(TweenDelays, ALongWaitBeginsOnItsFrameOrEndsAsTheTweenWould) {
+  enum class Meanwhile { kNothing, kFrozen, kTargetGone, kGoneFrozen, kCleared, kElsewhere };
+  const struct Case {
+    const char* name;
+    Meanwhile meanwhile;
+    int firstSet;  // the frame of its first write; 0: none
+  } cases[] = {
+      {"nothing", Meanwhile::kNothing, 8},
+      {"time frozen for three frames", Meanwhile::kFrozen, 11},
+      {"its target destroyed", Meanwhile::kTargetGone, 0},
+      {"its target destroyed while time is frozen", Meanwhile::kGoneFrozen, 0},
+      {"the tweens cleared", Meanwhile::kCleared, 0},
+      {"a target in another scene", Meanwhile::kElsewhere, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene, other;
+    GameObject& box = scene.CreateObject("box");
+    GameObject& target = c.meanwhile == Meanwhile::kElsewhere ? other.CreateObject("elsewhere")
+                                                              : scene.CreateObject("target");
+    Tweener& tweens = scene.tweens();
+    // Made first and over early, so the waiting one moves down the list.
+    tweens.Value(box, 0, 1, 0.25f, nullptr);
+    int frame = 0;
+    std::vector<std::pair<int, float>> sets;
+    bool completed = false;
+    tweens.Value(target, 0, 1, 0.5f,
+                 [&](float x) {
+                   sets.push_back({frame, x});
+                 })
+        .SetEase(Ease::kLinear)
+        .SetDelay(1)
+        .OnComplete([&] { completed = true; });
+    // Over in frame 5, after the waiting one has been walked past in that frame.
+    tweens.Value(box, 0, 1, 0.625f, nullptr).OnComplete([&] {
+      if (c.meanwhile == Meanwhile::kCleared) tweens.Clear();
+    });
+    for (frame = 1; frame <= 20; ++frame) {
+      if (frame == 5) {
+        if (c.meanwhile == Meanwhile::kTargetGone || c.meanwhile == Meanwhile::kGoneFrozen)
+          scene.Destroy(target);
+        if (c.meanwhile == Meanwhile::kFrozen || c.meanwhile == Meanwhile::kGoneFrozen)
+          scene.time().timeScale = 0;
+      }
+      if (frame == 8) scene.time().timeScale = 1;
+      other.Frame(0.125f);
+      scene.Frame(0.125f);
+    }
+    std::vector<std::pair<int, float>> expected;
+    if (c.firstSet)
+      for (int k = 0; k < 5; ++k) expected.push_back({c.firstSet + k, 0.25f * float(k)});
+    EXPECT_EQ(sets, expected);
+    EXPECT_EQ(completed, c.firstSet != 0);
+    EXPECT_EQ(tweens.size(), 0u);
+  }
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesDelaysAndTweens) {
