@@ -189,15 +189,6 @@ class TweenSlots {
   }
   void Give(void* slot) { free_.push_back(slot); }
 
- private:
-  static constexpr size_t kSize =
-      std::max({sizeof(PropertyTween<float>), sizeof(PropertyTween<Vec3>),
-                sizeof(PropertyTween<Color>), sizeof(PathTween), sizeof(AxisTween)});
-  struct alignas(64) Slot {
-    std::byte bytes[kSize];
-  };
-  static constexpr size_t kPerBlock = 256;
-
   void* Take() {
     if (free_.empty()) {
       // Left unfilled: every tween is built in its slot, and a slot given back holds the last
@@ -210,6 +201,16 @@ class TweenSlots {
     free_.pop_back();
     return slot;
   }
+
+ private:
+  static constexpr size_t kSize = Tweener::kSlotBytes;
+  static_assert(std::max({sizeof(PropertyTween<float>), sizeof(PropertyTween<Vec3>),
+                          sizeof(PropertyTween<Color>), sizeof(PathTween), sizeof(AxisTween)}) <=
+                kSize);
+  struct alignas(64) Slot {
+    std::byte bytes[kSize];
+  };
+  static constexpr size_t kPerBlock = 256;
 
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   std::vector<void*> free_;
@@ -320,6 +321,14 @@ float Tween::FinalWay() const {
 
 Tweener::Tweener(const Scene& scene) : scene_(&scene), slots_(std::make_unique<TweenSlots>()) {}
 Tweener::~Tweener() = default;
+
+void* Tweener::TakeSlot() {
+  return slots_->Take();
+}
+
+void Tweener::GiveSlot(void* slot) {
+  slots_->Give(slot);
+}
 
 Tween& Tweener::Add(TweenPtr tween) {
   Tween& ref = *tween;

@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/ease.h"
@@ -113,9 +115,28 @@ struct TweenRelease {
 };
 using TweenPtr = std::unique_ptr<Tween, TweenRelease>;
 
+// What Drive makes: the callable in the tween, handed every way.
+template <class F>
+class CallTween final : public Tween {
+ public:
+  CallTween(const Scene& tweener, GameObject& target, float duration, F apply, const void* touches)
+      : Tween(target, duration, tweener), apply_(std::move(apply)) {
+    SetTouches(touches);
+  }
+
+ private:
+  void Begin() override {}
+  void Apply(float way) override { apply_(way); }
+
+  F apply_;
+};
+
 // The tweens of one scene, updated once per frame after the timed sequences.
 class Tweener {
  public:
+  // The room a tween of any kind has.
+  static constexpr size_t kSlotBytes = 256;
+
   explicit Tweener(const Scene& scene);
   ~Tweener();
   Tweener(const Tweener&) = delete;
@@ -140,6 +161,12 @@ class Tweener {
   Tween& Scale(Transform& transform, float to, float duration);  // all three axes
   Tween& ScaleX(Transform& transform, float to, float duration);
   Tween& ScaleY(Transform& transform, float to, float duration);
+  // The way from 0 to 1 (eased, exact at both ends; what Value(target, 0, 1, ...) hands on)
+  // given to `apply`, a callable kept in the tween itself, with no function object to call
+  // through. `touches`: what `apply` reads first, asked for from memory a little before the
+  // update reaches the tween.
+  template <class F>
+  Tween& Drive(GameObject& target, float duration, F apply, const void* touches = nullptr);
 
   void Update(float dt);
   void Clear();
@@ -155,6 +182,9 @@ class Tweener {
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
+  // Room for a tween, from the slots; given back when making one fails.
+  void* TakeSlot();
+  void GiveSlot(void* slot);
   Tween& Add(TweenPtr tween);
   template <class T>
   Tween& Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
@@ -196,5 +226,20 @@ class Tweener {
   uint64_t updates_ = 0;
   std::unordered_map<const void*, Tween*> lastBegun_;  // per key, the latest tween begun
 };
+
+template <class F>
+Tween& Tweener::Drive(GameObject& target, float duration, F apply, const void* touches) {
+  static_assert(sizeof(CallTween<F>) <= kSlotBytes && alignof(CallTween<F>) <= 64);
+  void* slot = TakeSlot();
+  TweenPtr tween;
+  try {
+    tween = TweenPtr(new (slot) CallTween<F>(*scene_, target, duration, std::move(apply), touches),
+                     TweenRelease{slots_.get()});
+  } catch (...) {
+    GiveSlot(slot);
+    throw;
+  }
+  return Add(std::move(tween));
+}
 
 }  // namespace gh

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +318,59 @@ TEST(TweenAxes, EachCoordinateKindWritesWhatAGetterAndSetterTweenWrites) {
       }
       EXPECT_EQ(seen[0], seen[1]);
     }
+}
+
+// A driven callable sees, frame for frame, the ways a value tween from 0 to 1 hands its setter,
+// keeps its own state from frame to frame, and goes with its tween, done or cut short.
+TEST(TweenDrive, HandsOnTheWaysOfAValueTweenAndGoesWithItsTween) {
+  const struct Options {
+    float seconds, delay;
+    Ease ease;
+    int loops;
+    LoopType loop;
+    bool targetGoes;
+  } options[] = {
+      {0.25f, 0, Ease::kLinear, 1, LoopType::kRestart, false},
+      {0.37f, 0.05f, Ease::kQuadOut, 1, LoopType::kRestart, false},
+      {0.1f, 0, Ease::kQuartOut, 5, LoopType::kYoyo, false},
+      {0.13f, 0.02f, Ease::kBounceOut, 3, LoopType::kRestart, true},
+      {0, 0, Ease::kLinear, 1, LoopType::kRestart, false},
+  };
+  for (const Options& o : options) {
+    SCOPED_TRACE(std::to_string(o.seconds) + " s, " + std::to_string(o.loops) + " loops");
+    std::vector<float> seen[2];
+    int completions[2] = {0, 0};
+    for (int driven = 0; driven < 2; ++driven) {
+      Scene s;
+      GameObject& target = s.CreateObject("t");
+      auto keeper = std::make_shared<int>(0);
+      struct Counting {
+        std::vector<float>* seen;
+        std::shared_ptr<int> keeper;  // held as long as the tween is
+        int calls = 0;
+        void operator()(float way) {
+          seen->push_back(way);
+          EXPECT_EQ(++calls, int(seen->size()));
+        }
+      };
+      Tween& tween = driven ? s.tweens().Drive(target, o.seconds, Counting{&seen[1], keeper})
+                            : s.tweens().Value(target, 0, 1, o.seconds,
+                                               [&](float x) { seen[0].push_back(x); });
+      tween.SetDelay(o.delay)
+          .SetEase(o.ease)
+          .SetLoops(o.loops, o.loop)
+          .OnComplete([&completions, driven] { ++completions[driven]; });
+      for (int frame = 0; frame < 70; ++frame) {
+        if (o.targetGoes && frame == 10) s.Destroy(target);
+        s.Frame(frame % 3 ? 1 / 60.0f : 1 / 30.0f);
+      }
+      EXPECT_EQ(s.tweens().size(), 0u);
+      if (driven) EXPECT_EQ(keeper.use_count(), 1);
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(completions[1], completions[0]);
+    EXPECT_EQ(completions[0], o.targetGoes ? 0 : 1);
+  }
 }
 
 TEST_F(TweenTest, PathRunsFromTheStartThroughThePointsAtConstantSpeed) {

@@ -28,17 +28,26 @@ class BodyComponent : public Behaviour {
   void InitColor(BaseController::UNIT_TYPE side);
 
  private:
-  // A sprite in a blink: where it blinks to, and what it ends on.
+  // What a blink reads and writes of one of its sprites in every frame, packed beside the others:
+  // a crowd has hundreds of blinks running at once.
   struct BlinkPart {
+    Color* colour;    // the sprite's, while its object is there; null once it is gone
+    uint64_t object;  // the serial of the sprite's object
+    Color start, target;
+  };
+  // What only the blink's ending and a look after time stood still need of the sprite.
+  struct BlinkEnd {
     Ref<SpriteRenderer> sprite;
-    SpriteRenderer* live;  // while its object is there; null once it is gone
-    uint64_t object;       // the serial of the sprite's object
-    Color target, original, start;
+    Color original;
     int index;
   };
-  // Marks the sprite as blinking and adds it to `parts`, unless it blinks already.
-  void Join(std::vector<BlinkPart>& parts, SpriteRenderer& sprite, int spriteIndex, int blinkMode);
-  void Run(std::vector<BlinkPart> parts);
+  struct BlinkList {
+    std::vector<BlinkPart> parts;
+    std::vector<BlinkEnd> ends;  // one for each part, in the same order
+  };
+  // Marks the sprite as blinking and adds it to `list`, unless it blinks already.
+  void Join(BlinkList& list, SpriteRenderer& sprite, int spriteIndex, int blinkMode);
+  void Run(BlinkList list);
 };
 
 }  // namespace gh
