@@ -214,16 +214,13 @@ class TweenSlots {
 
   std::vector<std::unique_ptr<Slot[]>> blocks_;
   std::vector<void*> free_;
-
- public:
-  static constexpr size_t kLines = sizeof(Slot) / 64;
 };
 
 namespace {
 // An update reads a tween's timing, its target's serial and its setter, which lie on different
-// lines of its slot.
-void PrefetchSlot(const Tween* tween) {
-  PrefetchLines(tween, int(TweenSlots::kLines));
+// lines of its slot; the lines past the end of its kind are left alone.
+void PrefetchSlot(const Tween* tween, int lines) {
+  PrefetchLines(tween, lines);
 }
 }  // namespace
 
@@ -235,8 +232,8 @@ void TweenRelease::operator()(Tween* tween) const {
 template <class T>
 Tween& Tweener::Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter,
                      T to, float duration) {
-  return Add(slots_->New<PropertyTween<T>>(*scene_, target, std::move(getter), std::move(setter),
-                                           to, duration));
+  return Emplace<PropertyTween<T>>(*scene_, target, std::move(getter), std::move(setter), to,
+                                   duration);
 }
 
 // --- one tween ---------------------------------------------------------------------------------
@@ -330,23 +327,23 @@ void Tweener::GiveSlot(void* slot) {
   slots_->Give(slot);
 }
 
-Tween& Tweener::Add(TweenPtr tween) {
+Tween& Tweener::Add(TweenPtr tween, size_t bytes) {
   Tween& ref = *tween;
   ref.serial_ = ++made_;
-  if (updating_)
-    added_.push_back(std::move(tween));
-  else
-    tweens_.push_back({std::move(tween)});
+  Entry entry{std::move(tween)};
+  entry.lines = uint8_t((bytes + 63) / 64);
+  (updating_ ? added_ : tweens_).push_back(std::move(entry));
   return ref;
+}
+
+template <class T, class... Args>
+Tween& Tweener::Emplace(Args&&... args) {
+  return Add(slots_->New<T>(std::forward<Args>(args)...), sizeof(T));
 }
 
 bool Tweener::Gone(const Tween& tween) const {
   if (tween.foreign_) return tween.target_.expired();
   return released_.Has(tween.targetSerial_);
-}
-
-bool Tweener::ReleasedSinceLastUpdate(uint64_t serial) const {
-  return released_.Has(serial);
 }
 
 bool Tweener::WaitOn(Entry& entry, float dt) const {
@@ -378,8 +375,12 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
-    if (i + kPrefetchAhead < tweens_.size() && !tweens_[i + kPrefetchAhead].waiting)
-      PrefetchSlot(tweens_[i + kPrefetchAhead].tween.get());
+    // A tween waiting in its entry is left alone unless its wait is about to end.
+    if (i + kPrefetchAhead < tweens_.size()) {
+      const Entry& ahead = tweens_[i + kPrefetchAhead];
+      if (!ahead.waiting || !(ahead.delayLeft > double(dt)))
+        PrefetchSlot(ahead.tween.get(), ahead.lines);
+    }
     // Its slot asked for a while ago, what a tween a little ahead writes is asked for too.
     if (i + kPrefetchAhead / 2 < tweens_.size() && !tweens_[i + kPrefetchAhead / 2].waiting)
       Prefetch(tweens_[i + kPrefetchAhead / 2].tween->touches_);
@@ -408,10 +409,11 @@ void Tweener::Update(float dt) {
     return true;
   };
   // Clear() while the walk went on ends the running ones too.
-  if (clearedWhileUpdating_) std::erase_if(tweens_, [&](const Entry& e) { return over(e.tween); });
+  auto entryOver = [&](const Entry& e) { return over(e.tween); };
+  if (clearedWhileUpdating_) std::erase_if(tweens_, entryOver);
   clearedWhileUpdating_ = false;
-  std::erase_if(added_, over);
-  for (auto& t : added_) tweens_.push_back({std::move(t)});
+  std::erase_if(added_, entryOver);
+  for (auto& e : added_) tweens_.push_back(std::move(e));
   added_.clear();
   // Every tween on them has now ended; tweens made since are on objects still there.
   released_.Clear();
@@ -462,7 +464,7 @@ void Tweener::Clear() {
   // Released once Update has finished walking them (the walk leaves empty places behind).
   for (auto& e : tweens_)
     if (e.tween) e.tween->over_ = true;
-  for (auto& t : added_) t->over_ = true;
+  for (auto& e : added_) e.tween->over_ = true;
   clearedWhileUpdating_ = true;
 }
 
@@ -499,15 +501,15 @@ Tween& Tweener::LocalMove(Transform& transform, Vec3 to, float duration) {
 }
 
 Tween& Tweener::LocalMoveX(Transform& transform, float to, float duration) {
-  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kLocalX, to, duration));
+  return Emplace<AxisTween>(*scene_, transform, Axis::kLocalX, to, duration);
 }
 
 Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
-  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kLocalY, to, duration));
+  return Emplace<AxisTween>(*scene_, transform, Axis::kLocalY, to, duration);
 }
 
 Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
-  return Add(slots_->New<PathTween>(*scene_, transform, std::move(points), duration));
+  return Emplace<PathTween>(*scene_, transform, std::move(points), duration);
 }
 
 Tween& Tweener::Scale(Transform& transform, float to, float duration) {
@@ -518,11 +520,11 @@ Tween& Tweener::Scale(Transform& transform, float to, float duration) {
 }
 
 Tween& Tweener::ScaleX(Transform& transform, float to, float duration) {
-  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kScaleX, to, duration));
+  return Emplace<AxisTween>(*scene_, transform, Axis::kScaleX, to, duration);
 }
 
 Tween& Tweener::ScaleY(Transform& transform, float to, float duration) {
-  return Add(slots_->New<AxisTween>(*scene_, transform, Axis::kScaleY, to, duration));
+  return Emplace<AxisTween>(*scene_, transform, Axis::kScaleY, to, duration);
 }
 
 }  // namespace gh

@@ -178,14 +178,17 @@ class Tweener {
   // whether the object of that serial was let go before the update running (since the one
   // before it). Objects are let go only between updates.
   uint64_t updateNumber() const { return updating_ ? updates_ : updates_ + 1; }
-  bool ReleasedSinceLastUpdate(uint64_t serial) const;
+  bool ReleasedSinceLastUpdate(uint64_t serial) const { return released_.Has(serial); }
   size_t size() const { return tweens_.size() + added_.size(); }
 
  private:
   // Room for a tween, from the slots; given back when making one fails.
   void* TakeSlot();
   void GiveSlot(void* slot);
-  Tween& Add(TweenPtr tween);
+  // `bytes`: the size of the tween's kind, of which an update asks for every line ahead.
+  Tween& Add(TweenPtr tween, size_t bytes);
+  template <class T, class... Args>
+  Tween& Emplace(Args&&... args);
   template <class T>
   Tween& Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
               float duration);
@@ -207,6 +210,7 @@ class Tweener {
     double delayLeft = 0;       // while waiting here: the tween's delay left
     uint64_t targetSerial = 0;  // while waiting here: its target's serial
     bool waiting = false;
+    uint8_t lines = 0;  // the cache lines of its slot the tween takes
   };
   // Takes the frame off a tween waiting in its entry; false when it is to be stepped as it
   // stands, its wait over or its target gone.
@@ -218,7 +222,7 @@ class Tweener {
   SerialSet released_;                 // since the last update; sealed by it
   std::unique_ptr<TweenSlots> slots_;  // outlives the tweens in it
   std::vector<Entry> tweens_;          // in the order they were made
-  std::vector<TweenPtr> added_;        // made while Update walks tweens_
+  std::vector<Entry> added_;           // made while Update walks tweens_
   bool updating_ = false;
   bool clearedWhileUpdating_ = false;
   std::vector<uint32_t> superseded_;  // places let go of in this update, after the walk passed
@@ -239,7 +243,7 @@ Tween& Tweener::Drive(GameObject& target, float duration, F apply, const void* t
     GiveSlot(slot);
     throw;
   }
-  return Add(std::move(tween));
+  return Add(std::move(tween), sizeof(CallTween<F>));
 }
 
 }  // namespace gh
