@@ -250,7 +250,7 @@ TEST(ContentTest, PosesStrideStrikeAndComeBackToRest) {
   auto* pose = root.GetComponent<UnitPose>();
   ASSERT_TRUE(pose);
   auto joint = [&](content::Motion m) -> Transform& {
-    for (auto& j : pose->joints)
+    for (auto& j : pose->joints())
       if (j.motion == m) return *j.transform;
     ADD_FAILURE() << "no joint";
     return root.transform();
@@ -275,16 +275,29 @@ TEST(ContentTest, PosesStrideStrikeAndComeBackToRest) {
       << "an attack ends where it began";
 }
 
-// Posing skips the joints a pose leaves where they are: after any run of poses, every joint is
-// bit for bit where one pose of a fresh unit puts it.
+// Posing skips the joints a pose leaves where they are, and the joints that hold still in a state
+// the last pose was also in: after any run of poses, every joint is bit for bit where one pose of
+// a fresh unit of the same size and stride puts it.
 TEST(ContentTest, APoseAfterOthersMatchesTheSamePoseFromRest) {
   struct Step {
     Animator::State state;
     float time;
+    float scale = 0, stride = 0;  // 0: as built
   };
-  const std::vector<Step> run = {{Animator::State::kWalk, 0.25f},  {Animator::State::kWalk, 0.5f},
-                                 {Animator::State::kAttack, 0.3f}, {Animator::State::kAttack, 1},
-                                 {Animator::State::kIdle, 0.7f},   {Animator::State::kWalk, 0}};
+  const std::vector<Step> run = {{Animator::State::kWalk, 0.25f},
+                                 {Animator::State::kWalk, 0.5f},
+                                 {Animator::State::kAttack, 0.3f},
+                                 {Animator::State::kAttack, 1},
+                                 {Animator::State::kIdle, 0.7f},
+                                 {Animator::State::kWalk, 0},
+                                 {Animator::State::kAttack, 0.1f},
+                                 {Animator::State::kAttack, 0.1f},         // held, time frozen
+                                 {Animator::State::kAttack, 0.6f, -1.5f},  // mirrored in the attack
+                                 {Animator::State::kAttack, 0.7f},
+                                 {Animator::State::kIdle, 0.2f, 0, -40},
+                                 {Animator::State::kIdle, 0.4f},
+                                 {Animator::State::kWalk, 0.3f, 2, 40},
+                                 {Animator::State::kWalk, 0.3f}};
   auto bits = [](const Transform& t) {
     const Vec3 p = t.localPosition();
     const Quat q = t.localRotation();
@@ -297,13 +310,17 @@ TEST(ContentTest, APoseAfterOthersMatchesTheSamePoseFromRest) {
     const Prefab& prefab = *BuiltContent().assets.Template(Data().unitConfigs.at(id)->unitPrefab);
     Scene scene;
     UnitPose& posed = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+    const float builtScale = posed.scale, builtStride = posed.strideDegrees;
     for (size_t i = 0; i < run.size(); ++i) {
-      posed.Apply(run[i].state, run[i].time, double(i));
       UnitPose& fresh = *scene.Instantiate(prefab).GetComponent<UnitPose>();
-      fresh.Apply(run[i].state, run[i].time, double(i));
-      ASSERT_EQ(posed.joints.size(), fresh.joints.size());
-      for (size_t j = 0; j < posed.joints.size(); ++j)
-        EXPECT_EQ(bits(*posed.joints[j].transform), bits(*fresh.joints[j].transform))
+      for (UnitPose* pose : {&posed, &fresh}) {
+        pose->scale = run[i].scale != 0 ? run[i].scale : builtScale;
+        pose->strideDegrees = run[i].stride != 0 ? run[i].stride : builtStride;
+        pose->Apply(run[i].state, run[i].time, double(i));
+      }
+      ASSERT_EQ(posed.joints().size(), fresh.joints().size());
+      for (size_t j = 0; j < posed.joints().size(); ++j)
+        EXPECT_EQ(bits(*posed.joints()[j].transform), bits(*fresh.joints()[j].transform))
             << id << " step " << i << " joint " << j;
     }
   }

@@ -114,8 +114,7 @@ void BuildUnit(GameObject& root, const UnitArt& art, const std::shared_ptr<const
       if (part.tint == PartTint::Weapon && !colours.weapon) colours.weapon = &r;
     }
     if (part.motion != Motion::None)
-      pose.joints.push_back(
-          {&o.transform(), part.motion, o.transform().localPosition(), part.degrees});
+      pose.AddJoint({&o.transform(), part.motion, o.transform().localPosition(), part.degrees});
   }
 
   // The muzzle: on the part that holds it, so it follows the aim and the recoil.

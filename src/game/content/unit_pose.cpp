@@ -117,7 +117,38 @@ bool SameBits(Vec3 a, Vec3 b) {
   return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
+// Whether a joint of this motion moves with the animation's time or the clock in a state. In the
+// others its pose depends only on its rest, the state, the scale and the stride.
+bool MovesWithTime(Motion motion, Animator::State state) {
+  switch (motion) {
+    case Motion::None:
+      return false;
+    case Motion::Body:
+    case Motion::Wing:
+    case Motion::Hover:
+      return true;
+    case Motion::LegFront:
+    case Motion::LegBack:
+    case Motion::Wheel:
+    case Motion::Head:
+      return state == Animator::State::kWalk;
+    case Motion::Shoulder:
+    case Motion::Weapon:
+      return state == Animator::State::kAttack;
+  }
+  return true;
+}
+
 }  // namespace
+
+void UnitPose::AddJoint(const Joint& joint) {
+  static_assert(int(Animator::State::kAttack) == kStates - 1, "a mask for each state");
+  const size_t i = joints_.size();
+  joints_.push_back(joint);
+  if (i >= kMaskBits) return;
+  for (int s = 0; s < kStates; ++s)
+    if (MovesWithTime(joint.motion, Animator::State(s))) movesIn_[size_t(s)] |= Mask(1) << i;
+}
 
 void UnitPose::Update() {
   Animator* a = animator.get();
@@ -134,21 +165,34 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
       state == Animator::State::kIdle ? 0.006f * scale * std::sin(tau * normalizedTime) : 0;
   const Pose attack =
       state == Animator::State::kAttack ? Attack(style, normalizedTime, strikeAt) : Pose{};
-  const float t = float(std::fmod(clock, 1000.0));
+  // The clock, wrapped to keep its float precision, for the motions that run all the time.
+  auto seconds = [clock] { return float(std::fmod(clock, 1000.0)); };
+
+  // The joints that hold still in this state are where the last pose put them if it was given
+  // the same state, scale and stride: they are not even looked at.
+  const int s = int(state);
+  const bool again =
+      s == lastState_ && SameBits(scale, lastScale_) && SameBits(strideDegrees, lastStride_);
+  const Mask visit = again ? movesIn_[size_t(s)] : ~Mask(0);
+  lastState_ = s;
+  lastScale_ = scale;
+  lastStride_ = strideDegrees;
 
   // Worked out for a run of joints first, asking for the transforms that change, then applied:
   // the waits for the joints' objects overlap instead of coming one after the other.
   constexpr size_t kRun = 16;
   struct Target {
+    size_t joint;
     Vec3 pos;
     float deg;
     bool moved, turned;
   };
   Target targets[kRun];
-  for (size_t from = 0; from < joints.size(); from += kRun) {
-    const size_t to = std::min(joints.size(), from + kRun);
-    for (size_t i = from; i < to; ++i) {
-      const Joint& j = joints[i];
+  for (size_t next = 0; next < joints_.size();) {
+    size_t count = 0;
+    for (; next < joints_.size() && count < kRun; ++next) {
+      if (next < kMaskBits && !(visit >> next & 1)) continue;
+      const Joint& j = joints_[next];
       Vec3 pos = j.restPosition;
       float deg = j.restDegrees;
       switch (j.motion) {
@@ -168,14 +212,14 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
           deg -= walking ? 360.0f * std::fmod(normalizedTime, 1.0f) : 0;
           break;
         case Motion::Wing:
-          deg += 18.0f * std::sin(tau * t / 0.7f);
+          deg += 18.0f * std::sin(tau * seconds() / 0.7f);
           break;
         case Motion::Head:
           pos.y += bob * 0.4f;
           deg += walking ? 2.0f * stride : 0;
           break;
         case Motion::Hover:
-          pos.y += 0.035f * scale * std::sin(tau * t / 1.8f);
+          pos.y += 0.035f * scale * std::sin(tau * seconds() / 1.8f);
           break;
         case Motion::Shoulder:
           pos = pos + Vec3(attack.shoulderShift.x * scale, attack.shoulderShift.y * scale, 0);
@@ -188,15 +232,15 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
       }
       const bool moved = !SameBits(pos, j.appliedPosition),
                  turned = !SameBits(deg, j.appliedDegrees);
-      targets[i - from] = {pos, deg, moved, turned};
-      if (moved || turned) j.transform.Prefetch();
-    }
-    for (size_t i = from; i < to; ++i) {
-      Joint& j = joints[i];
-      const auto [pos, deg, moved, turned] = targets[i - from];
       // A joint left as it was is not even looked at: its transform stays clean, and so do the
       // parts below it.
       if (!moved && !turned) continue;
+      j.transform.Prefetch();
+      targets[count++] = {next, pos, deg, moved, turned};
+    }
+    for (size_t k = 0; k < count; ++k) {
+      const auto [index, pos, deg, moved, turned] = targets[k];
+      Joint& j = joints_[index];
       Transform* tr = j.transform.get();
       if (!tr) continue;
       if (moved) {
@@ -212,14 +256,19 @@ void UnitPose::Apply(Animator::State state, float normalizedTime, double clock) 
 }
 
 void UnitPose::PrefetchUpdate(int step) const {
-  // The animator needs no hint: its own Update has just run.
   if (step == 0) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(joints.data());
-    const size_t size = joints.size() * sizeof(Joint);
+    const auto* self = reinterpret_cast<const unsigned char*>(this);
+    Prefetch(self + 128);  // the rest of the pose, for the Update
+    Prefetch(self + sizeof(UnitPose) - 1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(joints_.data());
+    const size_t size = joints_.size() * sizeof(Joint);
     for (size_t at = 0; at < size; at += 64) Prefetch(bytes + at);
     if (size) Prefetch(bytes + size - 1);
   } else {
-    for (const Joint& j : joints) j.transform.Prefetch();
+    // The animator needs no hint: its own Update runs just before. All the joints, the ones that
+    // hold still too: a unit changes state often enough that asking only for the ones the last pose
+    // moved costs more than it saves.
+    for (const Joint& j : joints_) j.transform.Prefetch();
   }
 }
 

@@ -4,7 +4,9 @@
 // fireTrigger, so the picture hits when the damage does.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/math.h"
@@ -59,6 +61,19 @@ class UnitPose : public Behaviour {
     float appliedDegrees = NAN;
   };
 
+ private:
+  using Mask = uint32_t;  // one bit per joint; the joints past the bits are always visited
+  static constexpr size_t kMaskBits = 32;
+  static constexpr int kStates = 3;
+
+  // The state the last pose was given (-1: not posed yet). A joint that does not move with time
+  // in a state is where the last pose put it when the state, the scale and the stride are the
+  // same again, so it is not visited.
+  int lastState_ = -1;
+  // Within the pose's first two cache lines, which the frame asks for ahead: the hints read it.
+  std::vector<Joint> joints_;
+
+ public:
   Ref<Animator> animator;
   content::AttackStyle style = content::AttackStyle::Chop;
   // The attack animation's fraction at which the blow lands: fireTrigger / animation length.
@@ -66,7 +81,10 @@ class UnitPose : public Behaviour {
   float strideDegrees = 26;  // leg swing to each side
   float bobHeight = 0.025f;  // world units the body rises mid-stride
   float scale = 1;           // the unit's size, for the lengths of shifts and lunges
-  std::vector<Joint> joints;
+
+  // Joints are added while the unit is built and stay as they are.
+  void AddJoint(const Joint& joint);
+  const std::vector<Joint>& joints() const { return joints_; }
 
   void Update() override;
   void PrefetchUpdate(int step) const override;
@@ -74,6 +92,11 @@ class UnitPose : public Behaviour {
   // The pose at an animator state and time, applied to the joints whose place or turn it
   // changes; public so that tests and the art preview can pose a unit without running frames.
   void Apply(Animator::State state, float normalizedTime, double clock);
+
+ private:
+  float lastScale_ = NAN, lastStride_ = NAN;
+  // The joints whose place or turn moves with time in each state.
+  std::array<Mask, kStates> movesIn_{};
 };
 
 }  // namespace gh

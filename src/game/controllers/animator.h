@@ -24,9 +24,20 @@ class Animator : public Behaviour {
   static constexpr const char* kAttack = "Attack";
 
   float attackDuration = 0.5f;  // seconds of one attack
-  float walkCycle = 0.6f;       // seconds of one stride, for walk's normalized time
-  float idleCycle = 1.0f;       // seconds of one breath, for idle's normalized time
   float speed = 1;
+
+ private:
+  // What every frame's step reads and writes comes first, beside the two settings it reads, so
+  // that the step and the pose read only the animator's first two cache lines. "Walk" and
+  // "Attack", which every unit reads every frame, are kept here; any other name goes to the maps.
+  bool walk_ = false;
+  bool attackTrigger_ = false;
+  State state_ = State::kIdle;
+  float stateTime_ = 0;
+
+ public:
+  float walkCycle = 0.6f;  // seconds of one stride, for walk's normalized time
+  float idleCycle = 1.0f;  // seconds of one breath, for idle's normalized time
 
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
@@ -50,14 +61,8 @@ class Animator : public Behaviour {
   void Enter(State s);
   State Resting() const { return walk_ ? State::kWalk : State::kIdle; }
 
-  // "Walk" and "Attack", which every unit reads every frame, are kept beside the machine's state;
-  // any other name goes to the maps.
-  bool walk_ = false;
-  bool attackTrigger_ = false;
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
-  State state_ = State::kIdle;
-  float stateTime_ = 0;
 };
 
 }  // namespace gh

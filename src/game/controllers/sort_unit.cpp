@@ -17,9 +17,14 @@ void SortUnit::Update() {
 }
 
 void SortUnit::PrefetchUpdate(int step) const {
-  if (step != 0) return;
-  shadowTransform.Prefetch();
-  sortingGroup.Prefetch();
+  if (step == 0) {
+    shadowTransform.Prefetch();
+    sortingGroup.Prefetch();
+    return;
+  }
+  // The ground point is worked out from the unit's own place, which moved since the last frame.
+  if (const Transform* ground = shadowTransform.get())
+    if (const Transform* unit = ground->parent()) unit->Prefetch();
 }
 
 }  // namespace gh
