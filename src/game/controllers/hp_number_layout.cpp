@@ -37,11 +37,6 @@ constexpr size_t kLookAhead = 4;
 constexpr float kStrip = 0.5f;
 constexpr int kMaxStrips = 4096;
 
-bool OnShow(const HPBar* bar) {
-  const Transform* root = bar ? bar->hpBackgroundValue.get() : nullptr;
-  return root && root->gameObject().activeInHierarchy();
-}
-
 }  // namespace
 
 Rect HpNumberLayout::NumberBox(const TextMesh& text) {
@@ -55,12 +50,11 @@ Rect HpNumberLayout::NumberBox(const TextMesh& text) {
 }
 
 Rect HpNumberLayout::BarBox(const HPBar& bar) {
-  const Transform* root = bar.hpBackgroundValue.get();
-  if (!root || !root->gameObject().activeInHierarchy()) return {};
+  if (!bar.OnShow()) return {};
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
   // The pictures on show: those whose objects are active.
   for (const SpriteRenderer* piece : bar.Pieces()) {
-    if (!piece->sprite || !piece->gameObject().activeInHierarchy()) continue;
+    if (!piece->sprite || !piece->objectActive()) continue;
     const Rect r = piece->sprite->LocalBounds();
     // TransformPoint's own product, the matrix looked up once for the four corners.
     const Mat4& world = piece->transform().localToWorld();
@@ -77,7 +71,7 @@ Rect HpNumberLayout::BarBox(const HPBar& bar) {
 // Only the bars on show are taken, in a short first pass, so that the reads of many objects
 // overlap; their boxes follow in a second.
 void HpNumberLayout::Add(HPBar* bar, int rank) {
-  if (OnShow(bar)) bars_.push_back({bar, nullptr, {}, {}, rank});
+  if (bar && bar->OnShow()) bars_.push_back({bar, nullptr, {}, {}, rank});
 }
 
 void HpNumberLayout::Measure(Entry& e) const {
@@ -126,7 +120,7 @@ bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
   return true;
 }
 
-// Units lie all over the heap, and a bar is three reads away from its unit: each read is asked
+// Units lie all over the heap, and a bar is two reads away from its unit: each read is asked
 // for a few units ahead of the one that needs it, so that the waits of a dozen units overlap.
 template <class Owner>
 void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
@@ -134,16 +128,9 @@ void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
   constexpr size_t kStage = kPrefetchAhead;
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch(&Owner::hpBar);
-    if (i + 2 * kStage < n)
-      if (const Owner* owner = list[i + 2 * kStage].get()) owner->hpBar.Prefetch();
+    if (i + 2 * kStage < n) list[i + 2 * kStage].Prefetch(&Owner::hpBar);
     if (i + kStage < n)
-      if (const Owner* owner = list[i + kStage].get())
-        if (const HPBar* bar = owner->hpBar.get()) bar->hpBackgroundValue.Prefetch();
-    if (i + kStage / 2 < n)
-      if (const Owner* owner = list[i + kStage / 2].get())
-        if (const HPBar* bar = owner->hpBar.get())
-          if (const Transform* root = bar->hpBackgroundValue.get()) root->gameObject().Prefetch();
+      if (const Owner* owner = list[i + kStage].get()) owner->hpBar.Prefetch();
     if (const Owner* owner = list[i].get()) Add(owner->hpBar.get(), rank);
   }
 }
@@ -162,17 +149,22 @@ void HpNumberLayout::Update() {
         Prefetch(&piece->sprite);  // a line further on
       }
       ahead.hpTxt.Prefetch();
+      ahead.hpBackgroundValue.Prefetch();  // the moved pictures' parent
     }
     if (i + kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + kLookAhead].bar;
-      for (const SpriteRenderer* piece : ahead.Pieces()) piece->gameObject().Prefetch();
-      if (const TextMesh* text = ahead.hpTxt.get()) text->gameObject().Prefetch();
+      for (const SpriteRenderer* piece : ahead.Pieces()) piece->transform().Prefetch();
+      if (const TextMesh* text = ahead.hpTxt.get()) text->transform().Prefetch();
     }
     Measure(bars_[i]);
   }
-  std::stable_sort(bars_.begin(), bars_.end(), [](const Entry& a, const Entry& b) {
+  // The keys alone are sorted, a few bytes each, rather than whole entries moved about.
+  order_.clear();
+  for (uint32_t i = 0; i < bars_.size(); ++i)
+    order_.push_back({bars_[i].rank, bars_[i].box.yMax(), i});
+  std::stable_sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
-    return a.box.yMax() > b.box.yMax();
+    return a.top > b.top;
   });
   boxes_.clear();
   unfiled_.clear();
@@ -182,9 +174,10 @@ void HpNumberLayout::Update() {
   for (const Entry& e : bars_)
     if (e.box.width > 0) stripsFrom_ = std::min(stripsFrom_, e.box.xMin() - 4 * kStrip);
   if (!std::isfinite(stripsFrom_)) stripsFrom_ = 0;
-  for (const Entry& e : bars_)
-    if (e.box.width > 0) File(e.box, e.bar);
-  for (const Entry& e : bars_) {
+  for (const Order& o : order_)
+    if (const Entry& e = bars_[o.entry]; e.box.width > 0) File(e.box, e.bar);
+  for (const Order& o : order_) {
+    const Entry& e = bars_[o.entry];
     if (!e.text) continue;
     const bool free = Free(e, e.number);
     e.text->SetEnabled(free);
