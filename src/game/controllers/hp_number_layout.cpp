@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/prefetch.h"
@@ -37,6 +38,24 @@ constexpr size_t kLookAhead = 4;
 constexpr float kStrip = 0.5f;
 constexpr int kMaxStrips = 4096;
 
+// Widens [lo, hi] by the picture's corners r placed by the world matrix: TransformPoint's own
+// sums, term by term in its order (so bit for bit its x and y), but the matrix looked up once, z
+// left out and the products that corners share made once.
+void Spread(const Mat4& world, const Rect& r, Vec2& lo, Vec2& hi) {
+  const float* m = world.m;
+  const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
+  const float ax[2] = {m[0] * x0, m[0] * x1}, bx[2] = {m[4] * y0, m[4] * y1};
+  const float ay[2] = {m[1] * x0, m[1] * x1}, by[2] = {m[5] * y0, m[5] * y1};
+  const float zx = m[8] * 0.0f, zy = m[9] * 0.0f;
+  // The corners in the order they were always met: min, max, top left, bottom right.
+  for (const auto [i, j] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+    const float px = ax[i] + bx[j] + zx + m[12];
+    const float py = ay[i] + by[j] + zy + m[13];
+    lo = {std::min(lo.x, px), std::min(lo.y, py)};
+    hi = {std::max(hi.x, px), std::max(hi.y, py)};
+  }
+}
+
 }  // namespace
 
 Rect HpNumberLayout::NumberBox(const TextMesh& text) {
@@ -55,14 +74,7 @@ Rect HpNumberLayout::BarBox(const HPBar& bar) {
   // The pictures on show: those whose objects are active.
   for (const SpriteRenderer* piece : bar.Pieces()) {
     if (!piece->sprite || !piece->objectActive()) continue;
-    const Rect r = piece->sprite->LocalBounds();
-    // TransformPoint's own product, the matrix looked up once for the four corners.
-    const Mat4& world = piece->transform().localToWorld();
-    for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
-      const Vec3 p = world.MultiplyPoint({corner.x, corner.y, 0});
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    Spread(piece->transform().localToWorld(), piece->sprite->LocalBounds(), lo, hi);
   }
   if (!(lo.x <= hi.x)) return {};
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
