@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/game_object.h"
@@ -33,6 +34,16 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // Bars whose pictures are asked for ahead of measuring.
 constexpr size_t kLookAhead = 4;
+
+// Asks for every line the object reaches into, wherever in its line it starts: measuring reads
+// a bar's parts through, and a hint for the first lines of each alone left the rest to wait for.
+template <class T>
+void PrefetchWhole(const T* object) {
+  constexpr uintptr_t kLine = 64;
+  const auto from = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t line = from & ~(kLine - 1); line < from + sizeof(T); line += kLine)
+    Prefetch(reinterpret_cast<const void*>(line));
+}
 
 // World units of one strip of x: about a bar's width.
 constexpr float kStrip = 0.5f;
@@ -154,19 +165,22 @@ void HpNumberLayout::Update() {
   Take(pool->warriorList.items(), 2);
   Take(pool->enemyList.items(), 2);
   for (size_t i = 0; i < bars_.size(); ++i) {
+    if (i + 3 * kLookAhead < bars_.size()) {
+      const HPBar* ahead = bars_[i + 3 * kLookAhead].bar;
+      PrefetchWhole(ahead);
+      ahead->hpTxt.Prefetch();
+    }
     if (i + 2 * kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + 2 * kLookAhead].bar;
-      for (const SpriteRenderer* piece : ahead.Pieces()) {
-        Prefetch(piece);
-        Prefetch(&piece->sprite);  // a line further on
-      }
-      ahead.hpTxt.Prefetch();
-      ahead.hpBackgroundValue.Prefetch();  // the moved pictures' parent
+      for (const SpriteRenderer* piece : ahead.Pieces()) PrefetchWhole(piece);
+      if (const TextMesh* text = ahead.hpTxt.get()) PrefetchWhole(text);
+      // The parent of the pictures that moved.
+      if (const Transform* root = ahead.hpBackgroundValue.get()) PrefetchWhole(root);
     }
     if (i + kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + kLookAhead].bar;
-      for (const SpriteRenderer* piece : ahead.Pieces()) piece->transform().Prefetch();
-      if (const TextMesh* text = ahead.hpTxt.get()) text->transform().Prefetch();
+      for (const SpriteRenderer* piece : ahead.Pieces()) PrefetchWhole(&piece->transform());
+      if (const TextMesh* text = ahead.hpTxt.get()) PrefetchWhole(&text->transform());
     }
     Measure(bars_[i]);
   }
