@@ -126,11 +126,13 @@ void Scene::RunFixedSteps() {
     fixedAccumulator_ -= step;
     RunPendingStarts();
     time_.deltaTime = step;
+    // A unit's physics step reads past its first lines: three are asked for, half again as far
+    // ahead as a walk's usual distance (what paid best in the crowds' frames).
+    constexpr size_t kAhead = kPrefetchAhead + kPrefetchAhead / 2;
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       if (!behaviours_[i].fixedUpdate) continue;
-      // A unit's physics step reads past its first line: two are asked for.
-      if (i + kPrefetchAhead < n && behaviours_[i + kPrefetchAhead].fixedUpdate)
-        PrefetchLines(behaviours_[i + kPrefetchAhead].behaviour, 2);
+      if (i + kAhead < n && behaviours_[i + kAhead].fixedUpdate)
+        PrefetchLines(behaviours_[i + kAhead].behaviour, 3);
       Behaviour* b = behaviours_[i].behaviour;
       if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
