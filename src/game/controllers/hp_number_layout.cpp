@@ -1,12 +1,14 @@
 #include "game/controllers/hp_number_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "engine/game_object.h"
 #include "engine/prefetch.h"
+#include "engine/radix_sort.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_anchor.h"
 #include "engine/render/text_mesh.h"
@@ -143,6 +145,28 @@ bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
   return true;
 }
 
+// A crowd's bars are radix sorted by one key that orders as the comparison does: the rank above a
+// descending image of the height, the two zeros made one. A short list, or one with a height that
+// is not a number (which orders nothing), is sorted by comparison.
+void HpNumberLayout::SortOrder(std::vector<Order>& order, std::vector<Order>& scratch) {
+  constexpr size_t kRadixFrom = 256;
+  const bool numbers =
+      std::none_of(order.begin(), order.end(), [](const Order& o) { return std::isnan(o.top); });
+  if (order.size() < kRadixFrom || !numbers) {
+    std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
+      if (a.rank != b.rank) return a.rank < b.rank;
+      return a.top > b.top;
+    });
+    return;
+  }
+  RadixSortBy(order, scratch, [](const Order& o) {
+    const auto bits = std::bit_cast<uint32_t>(o.top == 0 ? 0.0f : o.top);
+    // Rising with the height: negatives turned over, positives above them.
+    const uint32_t rising = bits >> 31 ? ~bits : bits | 0x80000000u;
+    return uint64_t(uint32_t(o.rank)) << 32 | ~rising;
+  });
+}
+
 // Units lie all over the heap, and a bar is two reads away from its unit: each read is asked
 // for a few units ahead of the one that needs it, so that the waits of a dozen units overlap.
 template <class Owner>
@@ -188,10 +212,7 @@ void HpNumberLayout::Update() {
   order_.clear();
   for (uint32_t i = 0; i < bars_.size(); ++i)
     order_.push_back({bars_[i].rank, bars_[i].box.yMax(), i});
-  std::stable_sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.top > b.top;
-  });
+  SortOrder(order_, orderRoom_);
   boxes_.clear();
   unfiled_.clear();
   for (auto& strip : strips_) strip.clear();
