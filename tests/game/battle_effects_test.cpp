@@ -131,7 +131,9 @@ TEST_F(EffectsTest, ABarIsOnShowExactlyWhileItsRootIsActive) {
     if (c.off == Off::kHolder) holder.SetActive(false);
     EXPECT_EQ(bar.OnShow(), c.off == Off::kNothing) << c.ownRoot << " " << int(c.off);
     EXPECT_EQ(bar.OnShow(), root.activeInHierarchy());
-    if (!bar.OnShow()) EXPECT_EQ(HpNumberLayout::BarBox(bar).width, 0);
+    if (!bar.OnShow()) {
+      EXPECT_EQ(HpNumberLayout::BarBox(bar).width, 0);
+    }
     root.SetActive(true);
     bar.gameObject().SetActive(true);
     holder.SetActive(true);

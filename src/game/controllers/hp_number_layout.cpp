@@ -61,7 +61,7 @@ void Spread(const Mat4& world, const Rect& r, Vec2& lo, Vec2& hi) {
   const float ay[2] = {m[1] * x0, m[1] * x1}, by[2] = {m[5] * y0, m[5] * y1};
   const float zx = m[8] * 0.0f, zy = m[9] * 0.0f;
   // The corners in the order they were always met: min, max, top left, bottom right.
-  for (const auto [i, j] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+  for (const auto& [i, j] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
     const float px = ax[i] + bx[j] + zx + m[12];
     const float py = ay[i] + by[j] + zy + m[13];
     lo = {std::min(lo.x, px), std::min(lo.y, py)};
