@@ -126,10 +126,13 @@ void Scene::RunFixedSteps() {
     fixedAccumulator_ -= step;
     RunPendingStarts();
     time_.deltaTime = step;
+    // A unit's physics step reads past its first lines: three are asked for, half again as far
+    // ahead as a walk's usual distance (what paid best in the crowds' frames).
+    constexpr size_t kAhead = kPrefetchAhead + kPrefetchAhead / 2;
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
       if (!behaviours_[i].fixedUpdate) continue;
-      if (i + kPrefetchAhead < n && behaviours_[i + kPrefetchAhead].fixedUpdate)
-        Prefetch(behaviours_[i + kPrefetchAhead].behaviour);
+      if (i + kAhead < n && behaviours_[i + kAhead].fixedUpdate)
+        PrefetchLines(behaviours_[i + kAhead].behaviour, 3);
       Behaviour* b = behaviours_[i].behaviour;
       if (b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
@@ -147,10 +150,11 @@ void Scene::Frame(float seconds) {
   RunPendingStarts();
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
     // Behaviours lie all over the heap: the ones some places ahead are asked for early, their
-    // own fields beyond the engine's too; once in, they ask for what their Update will read.
-    // Asked for from every place, so that each hinted behaviour gets both steps in turn.
+    // own fields beyond the engine's too (three lines paid over two in the crowds' frames); once
+    // in, they ask for what their Update will read. Asked for from every place, so that each
+    // hinted behaviour gets both steps in turn.
     if (const size_t a = i + 3 * kPrefetchAhead; a < n && behaviours_[a].update)
-      PrefetchLines(behaviours_[a].behaviour, 2);
+      PrefetchLines(behaviours_[a].behaviour, 3);
     for (int step = 0; step < 2; ++step)
       if (const size_t h = i + size_t(2 - step) * kPrefetchAhead;
           h < n && behaviours_[h].prefetchUpdate)

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/render/sorting_group.h"
+#include "engine/render/sprite.h"
 #include "game/battle_fixture.h"
+#include "game/controllers/hp_number_layout.h"
 #include "game/controllers/sort_unit.h"
 #include "game/managers/common.h"
 
@@ -106,6 +108,72 @@ TEST_F(EffectsTest, AHiddenBarKeepsItsValues) {
   bar.Show(true);
   EXPECT_TRUE(bar.hpBackgroundValue->gameObject().activeInHierarchy());
   EXPECT_EQ(bar.shownHp, 20);
+}
+
+// Whether the bar's root is its own object or one under it, the bar is on show exactly while that
+// root is active in the hierarchy, whichever object above it is switched off.
+TEST_F(EffectsTest, ABarIsOnShowExactlyWhileItsRootIsActive) {
+  enum class Off { kNothing, kRoot, kBarObject, kHolder };
+  struct Case {
+    bool ownRoot;
+    Off off;
+  };
+  for (const Case c : {Case{true, Off::kNothing}, Case{true, Off::kRoot}, Case{true, Off::kHolder},
+                       Case{false, Off::kNothing}, Case{false, Off::kRoot},
+                       Case{false, Off::kBarObject}, Case{false, Off::kHolder}}) {
+    GameObject& holder = scene.CreateObject("holder");
+    HPBar& bar = BuildBar(holder, {});
+    if (c.ownRoot) bar.hpBackgroundValue = &bar.transform();
+    GameObject& root = bar.hpBackgroundValue->gameObject();
+    EXPECT_TRUE(bar.OnShow()) << c.ownRoot;
+    if (c.off == Off::kRoot) root.SetActive(false);
+    if (c.off == Off::kBarObject) bar.gameObject().SetActive(false);
+    if (c.off == Off::kHolder) holder.SetActive(false);
+    EXPECT_EQ(bar.OnShow(), c.off == Off::kNothing) << c.ownRoot << " " << int(c.off);
+    EXPECT_EQ(bar.OnShow(), root.activeInHierarchy());
+    if (!bar.OnShow()) {
+      EXPECT_EQ(HpNumberLayout::BarBox(bar).width, 0);
+    }
+    root.SetActive(true);
+    bar.gameObject().SetActive(true);
+    holder.SetActive(true);
+    EXPECT_TRUE(bar.OnShow());
+    scene.Destroy(holder);
+    Frames();
+  }
+  HPBar& gone = Bar();
+  scene.Destroy(gone.hpBackgroundValue->gameObject());
+  Frames();
+  EXPECT_FALSE(gone.OnShow()) << "a root destroyed is not on show";
+}
+
+// Every picture under the root counts, however many there are, and a switched-off one does not.
+TEST_F(EffectsTest, ABarsBoxSpansEveryPictureOnShowUnderItsRoot) {
+  const auto square = std::make_shared<Sprite>(Sprite::Whole("square", "square", {10, 10}, 10));
+  for (const int pictures : {1, 4, 5, 7}) {
+    HPBar& bar = Bar(false);
+    Transform& root = *bar.hpBackgroundValue;
+    std::vector<SpriteRenderer*> made;
+    for (int i = 0; i < pictures; ++i) {
+      GameObject& o = scene.CreateObject("picture", &root);
+      o.transform().SetLocalPosition({float(2 * i), 0, 0});
+      made.push_back(&o.AddComponent<SpriteRenderer>(square));
+    }
+    const auto pieces = bar.Pieces();
+    EXPECT_EQ(std::vector<SpriteRenderer*>(pieces.begin(), pieces.end()), made) << pictures;
+    Rect box = HpNumberLayout::BarBox(bar);
+    EXPECT_EQ(box.xMin(), -0.5f) << pictures;
+    EXPECT_EQ(box.xMax(), float(2 * (pictures - 1)) + 0.5f) << pictures;
+    made.back()->gameObject().SetActive(false);
+    box = HpNumberLayout::BarBox(bar);
+    if (pictures == 1) {
+      EXPECT_EQ(box.width, 0) << "nothing on show covers nothing";
+    } else {
+      EXPECT_EQ(box.xMax(), float(2 * (pictures - 2)) + 0.5f) << pictures;
+    }
+    scene.Destroy(bar.gameObject());
+    Frames();
+  }
 }
 
 // --- colours and blinks -----------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // the bases' pictures, and in a crowd drawn only where they neither pile up nor cover a bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,52 @@ TEST_F(HpNumbersTest, ANumberGivesWayOnlyToWhatItWouldCover) {
     } else {
       EXPECT_TRUE(covers || numbersCovered > 0) << "a number left out for nothing";
     }
+  }
+}
+
+// The order the numbers are laid out in is the comparison's, ties in the order taken, for short
+// lists and crowds alike: heights that tie, both zeros, infinities, negatives, and a height that
+// is not a number.
+TEST(HpNumberOrderTest, TheOrderIsRankThenTheHigherBarWithTiesKept) {
+  using Order = HpNumberLayout::Order;
+  const float odd[] = {0.0f, -0.0f, INFINITY, -INFINITY, -1.5f, 1.5f, 1e-40f, -1e-40f, 3.25f};
+  struct Case {
+    size_t size;
+    bool withNan;
+  };
+  uint32_t seed = 7;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (const Case c : {Case{5, false}, Case{255, false}, Case{256, false}, Case{2000, false},
+                       Case{2000, true}, Case{40, true}}) {
+    std::vector<Order> order;
+    for (uint32_t i = 0; i < c.size; ++i) {
+      const uint32_t r = next();
+      // Few distinct heights, so that many tie; some of them odd.
+      const float top = r % 4 == 0 ? odd[(r >> 8) % 9] : float((r >> 8) % 50) * 0.125f - 2;
+      order.push_back({int(next() % 3), top, i});
+    }
+    if (c.withNan) order[c.size / 2].top = NAN;
+    std::vector<Order> want = order, scratch;
+    if (!c.withNan)
+      std::stable_sort(want.begin(), want.end(), [](const Order& a, const Order& b) {
+        return a.rank != b.rank ? a.rank < b.rank : a.top > b.top;
+      });
+    HpNumberLayout::SortOrder(order, scratch);
+    std::vector<uint32_t> got, wanted;
+    for (size_t i = 0; i < order.size(); ++i) {
+      got.push_back(order[i].entry);
+      wanted.push_back(want[i].entry);
+    }
+    if (!c.withNan) {
+      EXPECT_EQ(got, wanted) << c.size;
+      continue;
+    }
+    // With a height that is not a number there is no order to match; every bar is still there
+    // once, and the ranks still come in turn.
+    std::sort(got.begin(), got.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(got, wanted) << c.size;
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LE(order[i - 1].rank, order[i].rank) << i;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/controllers/hp_bar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -15,14 +16,20 @@ namespace {
 constexpr float kBarSeconds = 0.25f;  // each layer's move; the fore layer waits one move first
 }
 
-const std::vector<SpriteRenderer*>& HPBar::Pieces() const {
+std::span<SpriteRenderer* const> HPBar::Pieces() const {
   const Transform* root = hpBackgroundValue.get();
   if (root != piecesOf_) {
-    pieces_.clear();
-    if (root) root->gameObject().GetComponentsInChildren<SpriteRenderer>(pieces_, true);
+    morePieces_.clear();
+    if (root) root->gameObject().GetComponentsInChildren<SpriteRenderer>(morePieces_, true);
+    pieceCount_ = uint32_t(morePieces_.size());
+    if (pieceCount_ <= kKeptPieces) {
+      std::copy(morePieces_.begin(), morePieces_.end(), pieces_.begin());
+      morePieces_.clear();
+    }
     piecesOf_ = root;
   }
-  return pieces_;
+  if (pieceCount_ > kKeptPieces) return morePieces_;
+  return {pieces_.data(), pieceCount_};
 }
 
 void HPBar::InitHPView(double hpValue) {

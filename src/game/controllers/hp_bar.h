@@ -2,6 +2,9 @@
 // once, one 0.25 s late) and the number.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/component.h"
@@ -14,10 +17,11 @@ class SpriteRenderer;
 
 class HPBar : public Behaviour {
  public:
-  Ref<Transform> hpForeValue;
-  Ref<Transform> hpCoreValue;
+  // What every frame's layout of the numbers reads comes first, near the behaviour's own flags.
   Ref<Transform> hpBackgroundValue;
   Ref<TextMesh> hpTxt;  // may be absent
+  Ref<Transform> hpForeValue;
+  Ref<Transform> hpCoreValue;
   double shownHp = 0;
   double maxHp = 0;
 
@@ -26,13 +30,26 @@ class HPBar : public Behaviour {
   void SetValueProgress(float progress);
   void Show(bool isVisible);
 
+  // Whether the bar is on show: its root is active in the hierarchy. The root is most often the
+  // bar's own object, whose flag the bar holds, and then nothing beyond the bar is read.
+  bool OnShow() const {
+    if (hpBackgroundValue == &transform()) return objectActive();
+    const Transform* root = hpBackgroundValue.get();
+    return root && root->gameObject().activeInHierarchy();
+  }
+
   // The pictures under hpBackgroundValue, active or not, found once: the bar's parts do not
   // change after it is built.
-  const std::vector<SpriteRenderer*>& Pieces() const;
+  std::span<SpriteRenderer* const> Pieces() const;
 
  private:
-  mutable std::vector<SpriteRenderer*> pieces_;
+  // A bar's few pictures are kept in the bar itself, so that reading them is not one more
+  // block of memory away; a bar with more keeps them in morePieces_.
+  static constexpr size_t kKeptPieces = 4;
+  mutable std::array<SpriteRenderer*, kKeptPieces> pieces_{};
+  mutable uint32_t pieceCount_ = 0;
   mutable const Transform* piecesOf_ = nullptr;
+  mutable std::vector<SpriteRenderer*> morePieces_;
 };
 
 }  // namespace gh

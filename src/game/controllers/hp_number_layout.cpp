@@ -1,10 +1,14 @@
 #include "game/controllers/hp_number_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/prefetch.h"
+#include "engine/radix_sort.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_anchor.h"
 #include "engine/render/text_mesh.h"
@@ -33,13 +37,36 @@ bool Overlap(const Rect& a, const Rect& b) {
 // Bars whose pictures are asked for ahead of measuring.
 constexpr size_t kLookAhead = 4;
 
+// Asks for every line the object reaches into, wherever in its line it starts: measuring reads
+// a bar's parts through, and a hint for the first lines of each alone left the rest to wait for.
+template <class T>
+void PrefetchWhole(const T* object) {
+  constexpr uintptr_t kLine = 64;
+  const auto from = reinterpret_cast<uintptr_t>(object);
+  for (uintptr_t line = from & ~(kLine - 1); line < from + sizeof(T); line += kLine)
+    Prefetch(reinterpret_cast<const void*>(line));
+}
+
 // World units of one strip of x: about a bar's width.
 constexpr float kStrip = 0.5f;
 constexpr int kMaxStrips = 4096;
 
-bool OnShow(const HPBar* bar) {
-  const Transform* root = bar ? bar->hpBackgroundValue.get() : nullptr;
-  return root && root->gameObject().activeInHierarchy();
+// Widens [lo, hi] by the picture's corners r placed by the world matrix: TransformPoint's own
+// sums, term by term in its order (so bit for bit its x and y), but the matrix looked up once, z
+// left out and the products that corners share made once.
+void Spread(const Mat4& world, const Rect& r, Vec2& lo, Vec2& hi) {
+  const float* m = world.m;
+  const float x0 = r.xMin(), x1 = r.xMax(), y0 = r.yMin(), y1 = r.yMax();
+  const float ax[2] = {m[0] * x0, m[0] * x1}, bx[2] = {m[4] * y0, m[4] * y1};
+  const float ay[2] = {m[1] * x0, m[1] * x1}, by[2] = {m[5] * y0, m[5] * y1};
+  const float zx = m[8] * 0.0f, zy = m[9] * 0.0f;
+  // The corners in the order they were always met: min, max, top left, bottom right.
+  for (const auto& [i, j] : {std::pair{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
+    const float px = ax[i] + bx[j] + zx + m[12];
+    const float py = ay[i] + by[j] + zy + m[13];
+    lo = {std::min(lo.x, px), std::min(lo.y, py)};
+    hi = {std::max(hi.x, px), std::max(hi.y, py)};
+  }
 }
 
 }  // namespace
@@ -55,20 +82,12 @@ Rect HpNumberLayout::NumberBox(const TextMesh& text) {
 }
 
 Rect HpNumberLayout::BarBox(const HPBar& bar) {
-  const Transform* root = bar.hpBackgroundValue.get();
-  if (!root || !root->gameObject().activeInHierarchy()) return {};
+  if (!bar.OnShow()) return {};
   Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
   // The pictures on show: those whose objects are active.
   for (const SpriteRenderer* piece : bar.Pieces()) {
-    if (!piece->sprite || !piece->gameObject().activeInHierarchy()) continue;
-    const Rect r = piece->sprite->LocalBounds();
-    // TransformPoint's own product, the matrix looked up once for the four corners.
-    const Mat4& world = piece->transform().localToWorld();
-    for (Vec2 corner : {r.min(), r.max(), Vec2{r.xMin(), r.yMax()}, Vec2{r.xMax(), r.yMin()}}) {
-      const Vec3 p = world.MultiplyPoint({corner.x, corner.y, 0});
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    if (!piece->sprite || !piece->objectActive()) continue;
+    Spread(piece->transform().localToWorld(), piece->sprite->LocalBounds(), lo, hi);
   }
   if (!(lo.x <= hi.x)) return {};
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -77,7 +96,7 @@ Rect HpNumberLayout::BarBox(const HPBar& bar) {
 // Only the bars on show are taken, in a short first pass, so that the reads of many objects
 // overlap; their boxes follow in a second.
 void HpNumberLayout::Add(HPBar* bar, int rank) {
-  if (OnShow(bar)) bars_.push_back({bar, nullptr, {}, {}, rank});
+  if (bar && bar->OnShow()) bars_.push_back({bar, nullptr, {}, {}, rank});
 }
 
 void HpNumberLayout::Measure(Entry& e) const {
@@ -126,7 +145,29 @@ bool HpNumberLayout::Free(const Entry& e, const Rect& number) const {
   return true;
 }
 
-// Units lie all over the heap, and a bar is three reads away from its unit: each read is asked
+// A crowd's bars are radix sorted by one key that orders as the comparison does: the rank above a
+// descending image of the height, the two zeros made one. A short list, or one with a height that
+// is not a number (which orders nothing), is sorted by comparison.
+void HpNumberLayout::SortOrder(std::vector<Order>& order, std::vector<Order>& scratch) {
+  constexpr size_t kRadixFrom = 256;
+  const bool numbers =
+      std::none_of(order.begin(), order.end(), [](const Order& o) { return std::isnan(o.top); });
+  if (order.size() < kRadixFrom || !numbers) {
+    std::stable_sort(order.begin(), order.end(), [](const Order& a, const Order& b) {
+      if (a.rank != b.rank) return a.rank < b.rank;
+      return a.top > b.top;
+    });
+    return;
+  }
+  RadixSortBy(order, scratch, [](const Order& o) {
+    const auto bits = std::bit_cast<uint32_t>(o.top == 0 ? 0.0f : o.top);
+    // Rising with the height: negatives turned over, positives above them.
+    const uint32_t rising = bits >> 31 ? ~bits : bits | 0x80000000u;
+    return uint64_t(uint32_t(o.rank)) << 32 | ~rising;
+  });
+}
+
+// Units lie all over the heap, and a bar is two reads away from its unit: each read is asked
 // for a few units ahead of the one that needs it, so that the waits of a dozen units overlap.
 template <class Owner>
 void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
@@ -134,16 +175,9 @@ void HpNumberLayout::Take(const std::vector<Ref<Owner>>& list, int rank) {
   constexpr size_t kStage = kPrefetchAhead;
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + 3 * kStage < n) list[i + 3 * kStage].Prefetch(&Owner::hpBar);
-    if (i + 2 * kStage < n)
-      if (const Owner* owner = list[i + 2 * kStage].get()) owner->hpBar.Prefetch();
+    if (i + 2 * kStage < n) list[i + 2 * kStage].Prefetch(&Owner::hpBar);
     if (i + kStage < n)
-      if (const Owner* owner = list[i + kStage].get())
-        if (const HPBar* bar = owner->hpBar.get()) bar->hpBackgroundValue.Prefetch();
-    if (i + kStage / 2 < n)
-      if (const Owner* owner = list[i + kStage / 2].get())
-        if (const HPBar* bar = owner->hpBar.get())
-          if (const Transform* root = bar->hpBackgroundValue.get()) root->gameObject().Prefetch();
+      if (const Owner* owner = list[i + kStage].get()) owner->hpBar.Prefetch();
     if (const Owner* owner = list[i].get()) Add(owner->hpBar.get(), rank);
   }
 }
@@ -155,25 +189,30 @@ void HpNumberLayout::Update() {
   Take(pool->warriorList.items(), 2);
   Take(pool->enemyList.items(), 2);
   for (size_t i = 0; i < bars_.size(); ++i) {
+    if (i + 3 * kLookAhead < bars_.size()) {
+      const HPBar* ahead = bars_[i + 3 * kLookAhead].bar;
+      PrefetchWhole(ahead);
+      ahead->hpTxt.Prefetch();
+    }
     if (i + 2 * kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + 2 * kLookAhead].bar;
-      for (const SpriteRenderer* piece : ahead.Pieces()) {
-        Prefetch(piece);
-        Prefetch(&piece->sprite);  // a line further on
-      }
-      ahead.hpTxt.Prefetch();
+      for (const SpriteRenderer* piece : ahead.Pieces()) PrefetchWhole(piece);
+      if (const TextMesh* text = ahead.hpTxt.get()) PrefetchWhole(text);
+      // The parent of the pictures that moved.
+      if (const Transform* root = ahead.hpBackgroundValue.get()) PrefetchWhole(root);
     }
     if (i + kLookAhead < bars_.size()) {
       const HPBar& ahead = *bars_[i + kLookAhead].bar;
-      for (const SpriteRenderer* piece : ahead.Pieces()) piece->gameObject().Prefetch();
-      if (const TextMesh* text = ahead.hpTxt.get()) text->gameObject().Prefetch();
+      for (const SpriteRenderer* piece : ahead.Pieces()) PrefetchWhole(&piece->transform());
+      if (const TextMesh* text = ahead.hpTxt.get()) PrefetchWhole(&text->transform());
     }
     Measure(bars_[i]);
   }
-  std::stable_sort(bars_.begin(), bars_.end(), [](const Entry& a, const Entry& b) {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.box.yMax() > b.box.yMax();
-  });
+  // The keys alone are sorted, a few bytes each, rather than whole entries moved about.
+  order_.clear();
+  for (uint32_t i = 0; i < bars_.size(); ++i)
+    order_.push_back({bars_[i].rank, bars_[i].box.yMax(), i});
+  SortOrder(order_, orderRoom_);
   boxes_.clear();
   unfiled_.clear();
   for (auto& strip : strips_) strip.clear();
@@ -182,9 +221,10 @@ void HpNumberLayout::Update() {
   for (const Entry& e : bars_)
     if (e.box.width > 0) stripsFrom_ = std::min(stripsFrom_, e.box.xMin() - 4 * kStrip);
   if (!std::isfinite(stripsFrom_)) stripsFrom_ = 0;
-  for (const Entry& e : bars_)
-    if (e.box.width > 0) File(e.box, e.bar);
-  for (const Entry& e : bars_) {
+  for (const Order& o : order_)
+    if (const Entry& e = bars_[o.entry]; e.box.width > 0) File(e.box, e.bar);
+  for (const Order& o : order_) {
+    const Entry& e = bars_[o.entry];
     if (!e.text) continue;
     const bool free = Free(e, e.number);
     e.text->SetEnabled(free);

@@ -30,6 +30,15 @@ class HpNumberLayout : public Behaviour {
   // The part of the world a bar's pictures cover.
   static Rect BarBox(const HPBar& bar);
 
+  // Where a bar goes in the order the numbers are laid out in.
+  struct Order {
+    int rank;   // 0 .. 2, see Entry
+    float top;  // the bar's
+    uint32_t entry;
+  };
+  // Rank first, then the higher bar first; bars that tie keep the order they were taken in.
+  static void SortOrder(std::vector<Order>& order, std::vector<Order>& scratch);
+
  private:
   struct Entry {
     HPBar* bar;
@@ -51,6 +60,7 @@ class HpNumberLayout : public Behaviour {
   bool Free(const Entry& e, const Rect& number) const;
 
   std::vector<Entry> bars_;  // reused from frame to frame
+  std::vector<Order> order_, orderRoom_;
   std::vector<Boxed> boxes_;
   std::vector<std::vector<uint32_t>> strips_;  // indices into boxes_, per strip of x
   std::vector<uint32_t> unfiled_;              // boxes too odd for a strip, met by every number
