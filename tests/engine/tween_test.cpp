@@ -365,7 +365,9 @@ TEST(TweenDrive, HandsOnTheWaysOfAValueTweenAndGoesWithItsTween) {
         s.Frame(frame % 3 ? 1 / 60.0f : 1 / 30.0f);
       }
       EXPECT_EQ(s.tweens().size(), 0u);
-      if (driven) EXPECT_EQ(keeper.use_count(), 1);
+      if (driven) {
+        EXPECT_EQ(keeper.use_count(), 1);
+      }
     }
     EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(completions[1], completions[0]);
