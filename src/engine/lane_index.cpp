@@ -34,7 +34,7 @@ void LaneIndex::Refresh() {
   // The colliders of the last row go back to their places in it (a collider gone since leaves
   // a hole; only its address and serial are compared, never read through), newcomers after.
   // The row comes out the same whichever were kept: the order is total.
-  kept_.assign(row_.size(), Entry{});
+  kept_.assign(row_.size(), 0);
   fresh_.clear();
   reach_ = 0;
   for (const ColliderExtent& c : scratch_) {
@@ -45,13 +45,15 @@ void LaneIndex::Refresh() {
     const std::vector<uint32_t>& places = Places(c.circle);
     const uint32_t was = c.slot < places.size() ? places[c.slot] : UINT32_MAX;
     if (was < row_.size() && row_[was].collider == e.collider && row_[was].serial == e.serial &&
-        !kept_[was].collider)
-      kept_[was] = e;
-    else
+        !kept_[was]) {
+      row_[was] = e;
+      kept_[was] = 1;
+    } else {
       fresh_.push_back(e);
+    }
   }
   // A step moves each collider a little: the kept ones are nearly in order already.
-  RebuildRow(row_, kept_, fresh_, Before, [](const Entry& e) { return !e.collider; });
+  RebuildRow(row_, kept_, fresh_, Before);
   for (size_t i = 0; i < row_.size(); ++i) {
     std::vector<uint32_t>& places = Places(row_[i].circle);
     if (row_[i].slot >= places.size()) places.resize(row_[i].slot + size_t(1), UINT32_MAX);

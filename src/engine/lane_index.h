@@ -67,8 +67,9 @@ class LaneIndex {
   uint64_t builtAt_;
   std::vector<uint32_t> crowdPlaces_, otherPlaces_;
   std::vector<ColliderExtent> scratch_;
-  std::vector<Entry> row_, kept_, fresh_;
-  float reach_ = 0;  // how far a shape extends from its object's x, at most
+  std::vector<Entry> row_, fresh_;
+  std::vector<uint8_t> kept_;  // which places of the last row are still held
+  float reach_ = 0;            // how far a shape extends from its object's x, at most
 };
 
 }  // namespace gh

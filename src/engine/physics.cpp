@@ -462,7 +462,7 @@ float Physics2D::SortCrowd() {
   // The members of the last row go back to their places in it (one gone since leaves a hole),
   // newcomers after: a step moves each a little, so the row is nearly in order already.
   auto before = [](const CrowdMember& p, const CrowdMember& q) { return p.lowX < q.lowX; };
-  crowdKept_.assign(crowd_.size(), CrowdMember{});
+  crowdKept_.assign(crowd_.size(), 0);
   crowdFresh_.clear();
   float widest = 0;
   for (uint32_t i = 0; i < crowdTable_.size(); ++i) {
@@ -473,13 +473,14 @@ float Physics2D::SortCrowd() {
         box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, e.collider, e.body,
         e.serial,         e.centre,         e.radius,         e.layer,          i};
     widest = std::max(widest, m.highX - m.lowX);
-    if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank].collider)
-      crowdKept_[e.rank] = m;
-    else
+    if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank]) {
+      crowd_[e.rank] = m;
+      crowdKept_[e.rank] = 1;
+    } else {
       crowdFresh_.push_back(m);
+    }
   }
-  RebuildRow(crowd_, crowdKept_, crowdFresh_, before,
-             [](const CrowdMember& m) { return !m.collider; });
+  RebuildRow(crowd_, crowdKept_, crowdFresh_, before);
   for (uint32_t i = 0; i < crowd_.size(); ++i) crowdTable_[crowd_[i].entry].rank = i;
   return widest;
 }

@@ -221,7 +221,8 @@ class Physics2D {
   std::vector<uint64_t> forgotten_;
   // Kept from step to step so that the sweep allocates nothing.
   struct CrowdMember;
-  std::vector<CrowdMember> crowd_, crowdKept_, crowdFresh_;
+  std::vector<CrowdMember> crowd_, crowdFresh_;
+  std::vector<uint8_t> crowdKept_;  // which places of the last row are still held
   std::vector<uint64_t> touchingNow_;
 };
 
