@@ -208,6 +208,7 @@ void Collider2D::Unbind() {
 }
 
 void Collider2D::Release() {
+  physics().Unfollow(*this);
   if (crowd_) physics().LeaveCrowd(*this);
   if (fixture_) physics().RemoveFixtured(*this);
   if (crowd_ && rigidbody_ && rigidbody_->crowdCollider_ == this)

@@ -4,7 +4,6 @@
 // and scale apply to the offset and the size.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -37,9 +36,6 @@ class Collider2D : public Component {
   // Creation order among colliders; queries return their results in this order.
   uint64_t serial() const { return serial_; }
 
-  // How many lane indexes remember where the collider stood in their rows.
-  static constexpr int kLaneSlots = 4;
-
  protected:
   Collider2D(Vec2 offset, bool isTrigger) : offset_(offset), isTrigger_(isTrigger) {}
   // The collider's shape in body space, given its object's matrix in body space.
@@ -50,7 +46,6 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
   friend class Rigidbody2D;
-  friend class LaneIndex;
   void OnAttach() override;
   void OnActivation(bool activeNow) override;
   void OnLayerChanged() override;
@@ -87,9 +82,8 @@ class Collider2D : public Component {
   int layer_ = 0;  // the object's layer, kept while in the world so that sweeps need not ask it
   ShapeOutline crowdShape_;  // in body space, while crowd_
   Affine2 toBody_;
-  std::array<uint32_t, kLaneSlots> laneRanks_{};  // place in each lane's last row
-  size_t crowdSlot_ = 0;                          // in Physics2D::crowdTable_, while crowd_
-  size_t fixtureSlot_ = 0;                        // in Physics2D::fixtured_, while it has a fixture
+  size_t crowdSlot_ = 0;    // in Physics2D::crowdTable_, while crowd_
+  size_t fixtureSlot_ = 0;  // in Physics2D::fixtured_, while it has a fixture
   // Its run of Physics2D::touching_, written by the sweep numbered touchSweep_.
   uint64_t touchSweep_ = 0;
   uint32_t touchBegin_ = 0, touchCount_ = 0;

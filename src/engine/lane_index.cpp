@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/collider.h"
-#include "engine/game_object.h"
 #include "engine/nearly_sorted.h"
+#include "engine/transform.h"
 
 namespace gh {
 
@@ -23,11 +22,8 @@ float QueryRadius(float radius) {
 
 }  // namespace
 
-LaneIndex::LaneIndex(const Physics2D& physics, uint32_t layerMask, int slot)
-    : physics_(physics),
-      mask_(layerMask),
-      slot_(slot >= 0 && slot < Collider2D::kLaneSlots ? slot : -1),
-      builtAt_(physics.version(layerMask) - 1) {}
+LaneIndex::LaneIndex(const Physics2D& physics, uint32_t layerMask)
+    : physics_(physics), mask_(layerMask), builtAt_(physics.version(layerMask) - 1) {}
 
 void LaneIndex::Refresh() {
   const uint64_t now = physics_.version(mask_);
@@ -37,26 +33,32 @@ void LaneIndex::Refresh() {
   physics_.CollectOnLayers(mask_, scratch_);
   // The colliders of the last row go back to their places in it (a collider gone since leaves
   // a hole; only its address and serial are compared, never read through), newcomers after.
-  kept_.assign(row_.size(), Entry{});
+  // The row comes out the same whichever were kept: the order is total.
+  kept_.assign(row_.size(), 0);
   fresh_.clear();
   reach_ = 0;
   for (const ColliderExtent& c : scratch_) {
-    const Vec3 position = c.collider->transform().position();
-    const Entry e{c.lowX,   c.highX, c.collider->serial(), c.collider, position, c.circle,
-                  c.centre, c.radius};
+    const Vec3 position = c.transform->position();
+    const Entry e{c.lowX,   c.highX,  c.serial, c.collider, position,
+                  c.radius, c.centre, c.slot,   c.circle};
     reach_ = std::max({reach_, position.x - c.lowX, c.highX - position.x});
-    const uint32_t was = slot_ >= 0 ? c.collider->laneRanks_[size_t(slot_)] : UINT32_MAX;
+    const std::vector<uint32_t>& places = Places(c.circle);
+    const uint32_t was = c.slot < places.size() ? places[c.slot] : UINT32_MAX;
     if (was < row_.size() && row_[was].collider == e.collider && row_[was].serial == e.serial &&
-        !kept_[was].collider)
-      kept_[was] = e;
-    else
+        !kept_[was]) {
+      row_[was] = e;
+      kept_[was] = 1;
+    } else {
       fresh_.push_back(e);
+    }
   }
   // A step moves each collider a little: the kept ones are nearly in order already.
-  RebuildRow(row_, kept_, fresh_, Before, [](const Entry& e) { return !e.collider; });
-  if (slot_ >= 0)
-    for (size_t i = 0; i < row_.size(); ++i)
-      row_[i].collider->laneRanks_[size_t(slot_)] = uint32_t(i);
+  RebuildRow(row_, kept_, fresh_, Before);
+  for (size_t i = 0; i < row_.size(); ++i) {
+    std::vector<uint32_t>& places = Places(row_[i].circle);
+    if (row_[i].slot >= places.size()) places.resize(row_[i].slot + size_t(1), UINT32_MAX);
+    places[row_[i].slot] = uint32_t(i);
+  }
 }
 
 float LaneIndex::Window(Vec2 centre, float radius) const {

@@ -20,9 +20,7 @@ namespace gh {
 
 class LaneIndex {
  public:
-  // `slot` is the lane's place in its colliders' memory of where they stood in the row (below
-  // Collider2D::kLaneSlots), or -1 for a lane that sorts its row afresh each time.
-  LaneIndex(const Physics2D& physics, uint32_t layerMask, int slot = -1);
+  LaneIndex(const Physics2D& physics, uint32_t layerMask);
 
   uint32_t layerMask() const { return mask_; }
   // Rebuilds the row if the world changed since the last search.
@@ -45,9 +43,10 @@ class LaneIndex {
     uint64_t serial;
     Collider2D* collider;
     Vec3 position;  // of the object
-    bool circle;    // a crowd circle at `centre` in the world; else the collider decides
-    Vec2 centre;
     float radius;
+    Vec2 centre;
+    uint32_t slot;  // ColliderExtent::slot when the row was built
+    bool circle;    // a crowd circle at `centre` in the world; else the collider decides
   };
   static bool Before(const Entry& p, const Entry& q) {
     if (p.position.x != q.position.x) return p.position.x < q.position.x;
@@ -60,14 +59,17 @@ class LaneIndex {
   // `visit` returns false or the next one lies farther than `*limit` (which `visit` may lower).
   template <class Visit>
   void ScanOutwards(Vec2 centre, float radius, float* limit, Visit visit) const;
+  // Where the row had the colliders of each slot, crowd (true) and others, when last built.
+  std::vector<uint32_t>& Places(bool circle) { return circle ? crowdPlaces_ : otherPlaces_; }
 
   const Physics2D& physics_;
   uint32_t mask_;
-  int slot_;
   uint64_t builtAt_;
+  std::vector<uint32_t> crowdPlaces_, otherPlaces_;
   std::vector<ColliderExtent> scratch_;
-  std::vector<Entry> row_, kept_, fresh_;
-  float reach_ = 0;  // how far a shape extends from its object's x, at most
+  std::vector<Entry> row_, fresh_;
+  std::vector<uint8_t> kept_;  // which places of the last row are still held
+  float reach_ = 0;            // how far a shape extends from its object's x, at most
 };
 
 }  // namespace gh

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace gh {
@@ -26,14 +27,16 @@ void SortNearlySorted(std::vector<T>& row, Less before) {
   }
 }
 
-// The row again from the members it kept in their last order (`hole` tells the places of those
-// that left) and the newcomers: the kept ones sorted as nearly sorted, the newcomers merged in.
-template <class T, class Less, class IsHole>
-void RebuildRow(std::vector<T>& row, const std::vector<T>& kept, std::vector<T>& fresh, Less before,
-                IsHole hole) {
-  row.clear();
-  for (const T& e : kept)
-    if (!hole(e)) row.push_back(e);
+// The row again from the members it kept in their last order and the newcomers: the kept ones
+// sorted as nearly sorted, the newcomers merged in. The kept members are brought up to date in
+// the row itself, so that a step writes it once; `kept` tells which of its places they hold.
+template <class T, class Less>
+void RebuildRow(std::vector<T>& row, const std::vector<uint8_t>& kept, std::vector<T>& fresh,
+                Less before) {
+  size_t n = 0;
+  for (size_t i = 0; i < row.size(); ++i)
+    if (kept[i]) row[n++] = row[i];
+  row.erase(row.begin() + std::ptrdiff_t(n), row.end());
   SortNearlySorted(row, before);
   std::sort(fresh.begin(), fresh.end(), before);
   const auto middle = row.insert(row.end(), fresh.begin(), fresh.end());

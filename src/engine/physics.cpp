@@ -196,6 +196,7 @@ Physics2D::~Physics2D() {
   }
   for (Rigidbody2D* rb : bodies_) rb->body_.Reset();
   colliders_.clear();
+  follows_.clear();
   bodies_.clear();
   bodyByObject_.clear();
   world_.reset();
@@ -211,22 +212,26 @@ void Physics2D::Step(float dt) {
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   world_->FlushGraveyard();
   EndMoves();
+  PlaceCrowd();
   Changed();
   DispatchTriggers();
 }
 
 void Physics2D::PushTransforms() {
-  for (Rigidbody2D* rb : bodies_) rb->body_.Push(rb->transform());
+  for (Rigidbody2D* rb : bodies_) rb->settled_ = rb->body_.Push(rb->transform());
 }
 
 void Physics2D::SyncColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
+    // A collider on its body's own object, looked at since it was bound, whose body and object
+    // are where they were at the last step: what it would work out again is what it has.
+    if (const Rigidbody2D* follows = follows_[i]; follows && follows->settled_) continue;
     Collider2D* c = colliders_[i];
     // Re-parented under another body, or its body went away: it joins the one it has now. A
     // collider on its body's own object keeps it while the body lasts.
     const Rigidbody2D* rb = c->rigidbody_;
-    const bool kept = c->bodyLinksSeen_ == bodyLinks_ ||
-                      (rb && rb->mapped_ && &rb->gameObject() == &c->gameObject());
+    const bool own = rb && rb->mapped_ && &rb->gameObject() == &c->gameObject();
+    const bool kept = c->bodyLinksSeen_ == bodyLinks_ || own;
     if (!c->isInWorld() || (!kept && FindBodyFor(*c) != rb)) {
       c->Unbind();
       c->Bind();
@@ -235,7 +240,13 @@ void Physics2D::SyncColliders() {
     c->bodyLinksSeen_ = bodyLinks_;
     if (c->staticBody_) c->staticBody_.Push(c->transform());
     c->FollowTransform();
+    follows_[i] = own && !c->staticBody_ ? rb : nullptr;
   }
+}
+
+void Physics2D::Unfollow(const Collider2D& c) {
+  const size_t i = c.registryIndex_;
+  if (i < colliders_.size() && colliders_[i] == &c) follows_[i] = nullptr;
 }
 
 namespace {
@@ -267,7 +278,9 @@ bool AtRest(const b2Body& body, const std::array<float, 9>& leftByStep) {
 }  // namespace
 
 void Physics2D::BeginMoves(float dt) {
-  for (Rigidbody2D* rb : bodies_) {
+  sleeping_.assign(bodies_.size(), false);
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
     b2Body* body = rb->body_.get();
     if (rb->moveTarget_) {
       b2Vec2 target(rb->moveTarget_->x, rb->moveTarget_->y);
@@ -283,11 +296,16 @@ void Physics2D::BeginMoves(float dt) {
     const bool still = rb->crowdCollider_ && rb->restKnown_ && body->GetType() == b2_dynamicBody &&
                        AtRest(*body, rb->restState_);
     if (body->IsAwake() == still) body->SetAwake(!still);
+    sleeping_[i] = still && !rb->moveTarget_;
   }
 }
 
 void Physics2D::EndMoves() {
-  for (Rigidbody2D* rb : bodies_) {
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    // Asleep, a body comes out of the step exactly as it went in, at rest where the last step
+    // left it: its rest state and its transform stand as they are.
+    if (i < sleeping_.size() && sleeping_[i]) continue;
+    Rigidbody2D* rb = bodies_[i];
     b2Body* body = rb->body_.get();
     rb->restKnown_ = rb->crowdCollider_ != nullptr;
     if (rb->restKnown_) rb->restState_ = RestStateOf(*body);
@@ -387,8 +405,17 @@ void Physics2D::ForgetCrowdContacts(const Collider2D& c) {
 
 void Physics2D::JoinCrowd(Collider2D& c) {
   c.crowdSlot_ = crowdTable_.size();
-  crowdTable_.push_back({&c, c.boundBody(), c.serial(), c.crowdShape_.centre, c.crowdShape_.radius,
-                         c.layer_, UINT32_MAX});
+  crowdTable_.push_back({&c,
+                         c.boundBody(),
+                         &c.transform(),
+                         c.serial(),
+                         c.crowdShape_.centre,
+                         c.crowdShape_.radius,
+                         c.layer_,
+                         UINT32_MAX,
+                         {},
+                         false});
+  PlaceInCrowd(crowdTable_.back());
 }
 
 void Physics2D::ReshapeCrowd(const Collider2D& c) {
@@ -397,6 +424,21 @@ void Physics2D::ReshapeCrowd(const Collider2D& c) {
   crowdTable_[i].centre = c.crowdShape_.centre;
   crowdTable_[i].radius = c.crowdShape_.radius;
   crowdTable_[i].layer = c.layer_;
+  PlaceInCrowd(crowdTable_[i]);
+}
+
+// Outside the step a crowd body moves only where it stands (RefreshPairs), so the places noted
+// after each step (for the bodies that were awake in it) and as the colliders join or change hold
+// until the next step.
+void Physics2D::PlaceInCrowd(CrowdEntry& e) {
+  b2Vec2 centre;  // where ShapeOverlaps puts it
+  CircleBox(CircleOf(e.centre, e.radius), e.body->GetTransform(), &centre);
+  e.at = {centre.x, centre.y};
+}
+
+void Physics2D::PlaceCrowd() {
+  for (CrowdEntry& e : crowdTable_)
+    if (!e.asleep) PlaceInCrowd(e);
 }
 
 void Physics2D::LeaveCrowd(Collider2D& c) {
@@ -420,23 +462,25 @@ float Physics2D::SortCrowd() {
   // The members of the last row go back to their places in it (one gone since leaves a hole),
   // newcomers after: a step moves each a little, so the row is nearly in order already.
   auto before = [](const CrowdMember& p, const CrowdMember& q) { return p.lowX < q.lowX; };
-  crowdKept_.assign(crowd_.size(), CrowdMember{});
+  crowdKept_.assign(crowd_.size(), 0);
   crowdFresh_.clear();
   float widest = 0;
   for (uint32_t i = 0; i < crowdTable_.size(); ++i) {
-    const CrowdEntry& e = crowdTable_[i];
+    CrowdEntry& e = crowdTable_[i];
+    e.asleep = !e.body->IsAwake();
     const b2AABB box = CircleBox(CircleOf(e.centre, e.radius), e.body->GetTransform());
     const CrowdMember m{
         box.lowerBound.x, box.upperBound.x, box.lowerBound.y, box.upperBound.y, e.collider, e.body,
         e.serial,         e.centre,         e.radius,         e.layer,          i};
     widest = std::max(widest, m.highX - m.lowX);
-    if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank].collider)
-      crowdKept_[e.rank] = m;
-    else
+    if (e.rank < crowd_.size() && crowd_[e.rank].serial == e.serial && !crowdKept_[e.rank]) {
+      crowd_[e.rank] = m;
+      crowdKept_[e.rank] = 1;
+    } else {
       crowdFresh_.push_back(m);
+    }
   }
-  RebuildRow(crowd_, crowdKept_, crowdFresh_, before,
-             [](const CrowdMember& m) { return !m.collider; });
+  RebuildRow(crowd_, crowdKept_, crowdFresh_, before);
   for (uint32_t i = 0; i < crowd_.size(); ++i) crowdTable_[crowd_[i].entry].rank = i;
   return widest;
 }
@@ -523,31 +567,28 @@ uint64_t Physics2D::version(uint32_t layerMask) const {
 LaneIndex& Physics2D::Lane(uint32_t layerMask) {
   for (auto& lane : lanes_)
     if (lane->layerMask() == layerMask) return *lane;
-  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask, int(lanes_.size())));
+  lanes_.push_back(std::make_unique<LaneIndex>(*this, layerMask));
   return *lanes_.back();
 }
 
 void Physics2D::CollectOnLayers(uint32_t layerMask, std::vector<ColliderExtent>& out) const {
   if (crowdLayers_ & layerMask)
-    for (const CrowdEntry& e : crowdTable_) {
+    for (uint32_t i = 0; i < crowdTable_.size(); ++i) {
+      const CrowdEntry& e = crowdTable_[i];
       if (!(layerMask >> e.layer & 1u)) continue;
-      const b2CircleShape shape = CircleOf(e.centre, e.radius);
-      b2Vec2 centre;  // where ShapeOverlaps puts it
-      const b2AABB box = CircleBox(shape, e.body->GetTransform(), &centre);
-      out.push_back({e.collider,
-                     box.lowerBound.x,
-                     box.upperBound.x,
-                     true,
-                     {centre.x, centre.y},
-                     shape.m_radius});
+      // CircleBox's numbers, from the centre noted where the body is.
+      out.push_back({e.collider, e.serial, e.transform, e.at.x - e.radius, e.at.x + e.radius, true,
+                     e.at, e.radius, i});
     }
-  for (Collider2D* c : fixtured_) {
+  for (uint32_t i = 0; i < fixtured_.size(); ++i) {
+    Collider2D* c = fixtured_[i];
     // The fixture's category is its collider's layer.
     if (!(layerMask >> c->layer_ & 1u)) continue;
     const b2Fixture* fixture = c->fixture_.get();
     b2AABB box;
     fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-    out.push_back({c, box.lowerBound.x, box.upperBound.x, false, {}, 0});
+    out.push_back(
+        {c, c->serial(), &c->transform(), box.lowerBound.x, box.upperBound.x, false, {}, 0, i});
   }
 }
 
@@ -577,12 +618,14 @@ void Physics2D::AddCollider(Collider2D& c) {
   Changed(c.gameObject().layer());
   c.registryIndex_ = colliders_.size();
   colliders_.push_back(&c);
+  follows_.push_back(nullptr);
 }
 
 void Physics2D::RemoveCollider(Collider2D& c) {
   size_t i = c.registryIndex_;
   if (i >= colliders_.size() || colliders_[i] != &c) return;
   Changed(c.gameObject().layer());
+  SwapOut(follows_, i, [](const Rigidbody2D*, size_t) {});
   SwapOut(colliders_, i, [](Collider2D* moved, size_t at) { moved->registryIndex_ = at; });
 }
 

@@ -19,9 +19,10 @@
 // contacts find it in a row sorted along x. Its contacts begin in the same steps and reach the
 // same callbacks as a fixture's would. Such a body that stands still where the last step left it
 // sleeps through the next step (the solver would leave it as it is), so a resting crowd costs
-// Box2D no islands. The crowd is kept in a table of its own, walked without visiting its
-// colliders or bodies, and its row keeps its order from step to step; each collider with a
-// fixture remembers, sorted, which crowd colliders it touched at the last step.
+// Box2D no islands; while it and its object stay where they are, the step passes its collider
+// by before the solver and its body after it. The crowd is kept in a table of its own, walked
+// without visiting its colliders or bodies, and its row keeps its order from step to step; each
+// collider with a fixture remembers, sorted, which crowd colliders it touched at the last step.
 //
 // A caller that asks many queries of one layer mask between steps (a crowd choosing targets)
 // may instead collect the colliders once per version() and test them with Overlaps(): the same
@@ -43,19 +44,26 @@ namespace gh {
 
 class Scene;
 class GameObject;
+class Transform;
 class Collider2D;
 class Rigidbody2D;
 class PhysicsWorld;
 class LaneIndex;
 
 // A collider and the x extent of its shape where the world has it now; for a crowd collider
-// also its circle in the world, which decides an overlap as Overlaps() does.
+// also its circle in the world, which decides an overlap as Overlaps() does. What a caller needs
+// of the collider and its object comes along, so that it need not read either.
 struct ColliderExtent {
   Collider2D* collider;
+  uint64_t serial;
+  const Transform* transform;  // of the collider's object
   float lowX, highX;
-  bool circle = false;
+  bool circle = false;  // a crowd collider
   Vec2 centre;
   float radius = 0;
+  // Its place among the crowd colliders (circle) or among the others while it stays in the
+  // world: a caller may remember something of it there.
+  uint32_t slot = 0;
 };
 
 class Physics2D {
@@ -136,6 +144,8 @@ class Physics2D {
 
   void PushTransforms();
   void SyncColliders();
+  // The collider was let go of its body: the next step looks at it again.
+  void Unfollow(const Collider2D& c);
   // Starts the position steps of MovePosition and lets a crowd body that stands still, where a
   // step left it, sleep through the step: the solver would leave it exactly as it is, in an
   // island of its own. Wakes the others.
@@ -150,6 +160,10 @@ class Physics2D {
   // The crowd in a row sorted by the low x of its boxes, where the step found it; gives the
   // widest box.
   float SortCrowd();
+  // Notes where the crowd's circles are in the world now that the bodies moved.
+  struct CrowdEntry;
+  void PlaceCrowd();
+  static void PlaceInCrowd(CrowdEntry& e);
   // The collider's pairs end: at the next sweep it begins its contacts afresh.
   void ForgetCrowdContacts(const Collider2D& c);
   // The registries of crowd colliders and of colliders with a fixture, kept as they bind.
@@ -165,7 +179,11 @@ class Physics2D {
   std::unique_ptr<ContactRelay> relay_;
   std::array<uint32_t, 32> collides_;   // row per layer, one bit per layer it touches
   std::vector<Collider2D*> colliders_;  // the active ones
-  std::vector<Rigidbody2D*> bodies_;    // the ones with a body
+  // Per active collider, the body on its own object that it follows, once a step has looked at
+  // it since it was bound; else null. SyncColliders passes it by while that body is settled.
+  std::vector<const Rigidbody2D*> follows_;
+  std::vector<Rigidbody2D*> bodies_;  // the ones with a body
+  std::vector<bool> sleeping_;        // per body, put to sleep for this step by BeginMoves
   std::unordered_map<const GameObject*, Rigidbody2D*> bodyByObject_;
   std::vector<TriggerContact> began_;
   std::vector<TriggerContact> dispatched_, dispatchRoom_;  // kept for their room
@@ -183,11 +201,14 @@ class Physics2D {
   struct CrowdEntry {
     Collider2D* collider;
     const b2Body* body;
+    const Transform* transform;  // of the collider's object
     uint64_t serial;
     Vec2 centre;  // of the circle, in body space
     float radius;
     int layer;
     uint32_t rank;  // place in the last sorted row
+    Vec2 at;        // the circle's centre in the world, where the body is now
+    bool asleep;    // through this step, which leaves it where it was
   };
   std::vector<CrowdEntry> crowdTable_;
   std::vector<Collider2D*> fixtured_;  // the active colliders with a fixture
@@ -200,7 +221,8 @@ class Physics2D {
   std::vector<uint64_t> forgotten_;
   // Kept from step to step so that the sweep allocates nothing.
   struct CrowdMember;
-  std::vector<CrowdMember> crowd_, crowdKept_, crowdFresh_;
+  std::vector<CrowdMember> crowd_, crowdFresh_;
+  std::vector<uint8_t> crowdKept_;  // which places of the last row are still held
   std::vector<uint64_t> touchingNow_;
 };
 

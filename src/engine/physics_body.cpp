@@ -85,19 +85,35 @@ void SyncedBody::Attach(BodyHandle body, const Transform& t) {
   body_ = std::move(body);
   transformPose_ = PoseOf(t);
   bodyPose_ = PoseOf(*body_);
+  bodyMoved_ = true;
+  planeKnown_ = false;
 }
 
-void SyncedBody::Push(const Transform& t) {
+bool SyncedBody::Push(const Transform& t) {
+  const float* m = t.localToWorld().m;
+  const Affine2 plane{m[0], m[1], m[4], m[5], m[12], m[13]};
+  // Compared as numbers: a zero that only changed its sign changes nothing worked out from them.
+  const bool same = planeKnown_ && plane.a == plane_.a && plane.b == plane_.b &&
+                    plane.c == plane_.c && plane.d == plane_.d && plane.tx == plane_.tx &&
+                    plane.ty == plane_.ty;
+  plane_ = plane;
+  planeKnown_ = true;
   Pose2 now = PoseOf(t);
-  if (now == transformPose_) return;
-  body_->SetTransform(b2Vec2(now.position.x, now.position.y), now.angle);
-  transformPose_ = now;
-  bodyPose_ = PoseOf(*body_);
+  if (now != transformPose_) {
+    body_->SetTransform(b2Vec2(now.position.x, now.position.y), now.angle);
+    transformPose_ = now;
+    bodyPose_ = PoseOf(*body_);
+    bodyMoved_ = true;
+  }
+  const bool settled = same && !bodyMoved_;
+  bodyMoved_ = false;
+  return settled;
 }
 
 void SyncedBody::Pull(Transform& t) {
   Pose2 now = PoseOf(*body_);
   if (now == bodyPose_) return;
+  bodyMoved_ = true;
   Vec3 was = t.position();
   t.SetPosition({now.position.x, now.position.y, was.z});
   if (now.angle != bodyPose_.angle) {

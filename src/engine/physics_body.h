@@ -67,13 +67,18 @@ class SyncedBody {
   b2Body* get() const { return body_.get(); }
   explicit operator bool() const { return bool(body_); }
 
-  void Push(const Transform& t);
+  // True when the body and the transform's matrix in the plane (mirroring and scale with it)
+  // are as they were at the last Push: what rests on them need not be worked out again.
+  bool Push(const Transform& t);
   void Pull(Transform& t);
 
  private:
   BodyHandle body_;
-  Pose2 transformPose_;  // what the transform showed at the last sync
-  Pose2 bodyPose_;       // what the body had at the last sync
+  Pose2 transformPose_;    // what the transform showed at the last sync
+  Pose2 bodyPose_;         // what the body had at the last sync
+  bool bodyMoved_ = true;  // bodyPose_ changed since the last Push
+  bool planeKnown_ = false;
+  Affine2 plane_;  // the transform's matrix in the plane at the last Push
 };
 
 }  // namespace gh

@@ -60,6 +60,9 @@ class Rigidbody2D : public Component {
   SyncedBody body_;
   size_t registryIndex_ = 0;
   bool mapped_ = false;  // the body the colliders of its object join (the object's first)
+  // Its body and object are where they were at the last step (SyncedBody::Push); beside the
+  // body, which the step reads with it.
+  bool settled_ = false;
   Collider2D* crowdCollider_ = nullptr;  // bound to this body without a fixture
   // The body's place as the last step left it (Physics2D::BeginMoves lets it rest).
   std::array<float, 9> restState_{};

@@ -403,6 +403,90 @@ TEST_F(LaneIndexTest, AUnitThatChangesLayerIsFoundOnTheNewOneAtOnce) {
   }
 }
 
+// Units that stand still sleep through the steps and are left as they are; what is done to one
+// between two steps must still be seen, by the lane and the query alike, after the next step.
+struct RestingChange {
+  const char* name;
+  void (*change)(GameObject&);
+  Vec2 probe;  // reached by the unit's circle after the change, not before
+};
+
+class LaneIndexRestingUnit : public LaneIndexTest,
+                             public ::testing::WithParamInterface<RestingChange> {};
+
+TEST_P(LaneIndexRestingUnit, IsFoundAsItIsAfterAChangeBetweenSteps) {
+  const RestingChange& c = GetParam();
+  GameObject& unit = Enemy("resting", {0, 0}, {0.3f, 0}, 0.2f);
+  for (int i = 0; i < 5; ++i) scene.Frame(0.02f);  // at rest, asleep
+  const Vec3 probe{c.probe.x, c.probe.y, 0};
+  ASSERT_EQ(NearestName(probe, 0.01f), "");
+  c.change(unit);
+  scene.Frame(0.02f);
+  EXPECT_EQ(NearestName(probe, 0.01f), "resting");
+  EXPECT_EQ(NearestName(probe, 0.01f), ReferenceNearest(probe, 0.01f));
+  unit.GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+  for (int i = 0; i < 3; ++i) scene.Frame(0.02f);  // and at rest again where it is now
+  EXPECT_EQ(NearestName(probe, 0.01f), "resting");
+  EXPECT_EQ(scene.physics().OverlapCircleAll(c.probe, 0.01f, 1u << kEnemy).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lane, LaneIndexRestingUnit,
+    ::testing::Values(
+        RestingChange{"MovedByItsTransform",
+                      [](GameObject& o) {
+                        o.transform().SetPosition(Vec3{1, 0, 0});
+                      },
+                      {1.3f, 0}},
+        RestingChange{"Mirrored",
+                      [](GameObject& o) { o.transform().Rotate(Quat::Euler(0, 180, 0)); },
+                      {-0.3f, 0}},
+        RestingChange{"Scaled",
+                      [](GameObject& o) {
+                        o.transform().SetLocalScale({2, 2, 1});
+                      },
+                      {0.95f, 0}},
+        RestingChange{"TurnedInThePlane",
+                      [](GameObject& o) { o.transform().Rotate(Quat::Euler(0, 0, 90)); },
+                      {0, 0.3f}},
+        RestingChange{"GivenAWiderCircle",
+                      [](GameObject& o) { o.GetComponent<CircleCollider2D>()->SetRadius(0.5f); },
+                      {0.75f, 0}},
+        RestingChange{"PutAfterAPositionStep",
+                      [](GameObject& o) {
+                        o.GetComponent<Rigidbody2D>()->MovePosition({0, 1});
+                      },
+                      {0.3f, 1}},
+        RestingChange{"SentWalking",
+                      [](GameObject& o) {
+                        o.GetComponent<Rigidbody2D>()->SetVelocity({50, 0});
+                      },
+                      {1.3f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Many lanes at once each keep their own memory of their rows.
+TEST_F(LaneIndexTest, EveryLaneOfManyAgreesWithTheQuery) {
+  Random random(9);
+  for (int i = 0; i < 60; ++i) {
+    GameObject& o = Enemy("e" + std::to_string(i), {random.Range(-3.0f, 3.0f), 0});
+    o.SetLayer(random.Range(0, 2) ? kEnemy : kWarrior);
+    o.GetComponent<Rigidbody2D>()->SetVelocity({random.Range(-2.0f, 2.0f), 0});
+  }
+  const std::vector<uint32_t> masks{1u << kEnemy, 1u << kWarrior, 1u << kWarrior | 1u << kEnemy,
+                                    1u << kBase,  1u << kShot,    1u << kEnemy | 1u << kShot};
+  for (int step = 0; step < 10; ++step) {
+    scene.Frame(0.02f);
+    for (uint32_t mask : masks)
+      for (int i = 0; i < 10; ++i) {
+        const Vec2 at{random.Range(-3.5f, 3.5f), 0};
+        const float reach = random.Range(0.0f, 1.0f);
+        EXPECT_EQ(scene.physics().Lane(mask).FirstOverlapping(at, reach),
+                  scene.physics().OverlapCircle(at, reach, mask))
+            << step << " " << mask;
+      }
+  }
+}
+
 TEST_F(LaneIndexTest, FirstOverlappingIsTheEarliestBaseInReach) {
   auto box = [&](const char* name, float x) -> GameObject& {
     GameObject& o = scene.CreateObject(name);
