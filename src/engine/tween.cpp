@@ -176,17 +176,6 @@ class PathTween final : public Tween {
 // close together in memory whatever else the game allocates.
 class TweenSlots {
  public:
-  template <class T, class... Args>
-  TweenPtr New(Args&&... args) {
-    static_assert(sizeof(T) <= sizeof(Slot) && alignof(T) <= alignof(Slot));
-    void* slot = Take();
-    try {
-      return TweenPtr(new (slot) T(std::forward<Args>(args)...), TweenRelease{this});
-    } catch (...) {
-      free_.push_back(slot);
-      throw;
-    }
-  }
   void Give(void* slot) { free_.push_back(slot); }
 
   void* Take() {
@@ -204,9 +193,6 @@ class TweenSlots {
 
  private:
   static constexpr size_t kSize = Tweener::kSlotBytes;
-  static_assert(std::max({sizeof(PropertyTween<float>), sizeof(PropertyTween<Vec3>),
-                          sizeof(PropertyTween<Color>), sizeof(PathTween), sizeof(AxisTween)}) <=
-                kSize);
   struct alignas(64) Slot {
     std::byte bytes[kSize];
   };
@@ -216,14 +202,6 @@ class TweenSlots {
   std::vector<void*> free_;
 };
 
-namespace {
-// An update reads a tween's timing, its target's serial and its setter, which lie on different
-// lines of its slot; the lines past the end of its kind are left alone.
-void PrefetchSlot(const Tween* tween, int lines) {
-  PrefetchLines(tween, lines);
-}
-}  // namespace
-
 void TweenRelease::operator()(Tween* tween) const {
   tween->~Tween();
   slots->Give(tween);
@@ -232,8 +210,8 @@ void TweenRelease::operator()(Tween* tween) const {
 template <class T>
 Tween& Tweener::Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter,
                      T to, float duration) {
-  return Emplace<PropertyTween<T>>(*scene_, target, std::move(getter), std::move(setter), to,
-                                   duration);
+  return Build<PropertyTween<T>>(*scene_, target, std::move(getter), std::move(setter), to,
+                                 duration);
 }
 
 // --- one tween ---------------------------------------------------------------------------------
@@ -336,11 +314,6 @@ Tween& Tweener::Add(TweenPtr tween, size_t bytes) {
   return ref;
 }
 
-template <class T, class... Args>
-Tween& Tweener::Emplace(Args&&... args) {
-  return Add(slots_->New<T>(std::forward<Args>(args)...), sizeof(T));
-}
-
 bool Tweener::Gone(const Tween& tween) const {
   if (tween.foreign_) return tween.target_.expired();
   return released_.Has(tween.targetSerial_);
@@ -375,11 +348,13 @@ void Tweener::Update(float dt) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     // Thousands of tweens run at once in a big battle, each a wait for memory on its own: the
     // ones a few places ahead are asked for early, so that the waits overlap.
-    // A tween waiting in its entry is left alone unless its wait is about to end.
+    // A tween waiting in its entry is left alone unless its wait is about to end; of the others
+    // the update reads the timing, the target's serial and the setter, on different lines of
+    // the slot, so every line of the kind is asked for and none past it.
     if (i + kPrefetchAhead < tweens_.size()) {
       const Entry& ahead = tweens_[i + kPrefetchAhead];
       if (!ahead.waiting || !(ahead.delayLeft > double(dt)))
-        PrefetchSlot(ahead.tween.get(), ahead.lines);
+        PrefetchLines(ahead.tween.get(), ahead.lines);
     }
     // Its slot asked for a while ago, what a tween a little ahead writes is asked for too.
     if (i + kPrefetchAhead / 2 < tweens_.size() && !tweens_[i + kPrefetchAhead / 2].waiting)
@@ -501,15 +476,15 @@ Tween& Tweener::LocalMove(Transform& transform, Vec3 to, float duration) {
 }
 
 Tween& Tweener::LocalMoveX(Transform& transform, float to, float duration) {
-  return Emplace<AxisTween>(*scene_, transform, Axis::kLocalX, to, duration);
+  return Build<AxisTween>(*scene_, transform, Axis::kLocalX, to, duration);
 }
 
 Tween& Tweener::LocalMoveY(Transform& transform, float to, float duration) {
-  return Emplace<AxisTween>(*scene_, transform, Axis::kLocalY, to, duration);
+  return Build<AxisTween>(*scene_, transform, Axis::kLocalY, to, duration);
 }
 
 Tween& Tweener::LocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
-  return Emplace<PathTween>(*scene_, transform, std::move(points), duration);
+  return Build<PathTween>(*scene_, transform, std::move(points), duration);
 }
 
 Tween& Tweener::Scale(Transform& transform, float to, float duration) {
@@ -520,11 +495,11 @@ Tween& Tweener::Scale(Transform& transform, float to, float duration) {
 }
 
 Tween& Tweener::ScaleX(Transform& transform, float to, float duration) {
-  return Emplace<AxisTween>(*scene_, transform, Axis::kScaleX, to, duration);
+  return Build<AxisTween>(*scene_, transform, Axis::kScaleX, to, duration);
 }
 
 Tween& Tweener::ScaleY(Transform& transform, float to, float duration) {
-  return Emplace<AxisTween>(*scene_, transform, Axis::kScaleY, to, duration);
+  return Build<AxisTween>(*scene_, transform, Axis::kScaleY, to, duration);
 }
 
 }  // namespace gh

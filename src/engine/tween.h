@@ -187,8 +187,9 @@ class Tweener {
   void GiveSlot(void* slot);
   // `bytes`: the size of the tween's kind, of which an update asks for every line ahead.
   Tween& Add(TweenPtr tween, size_t bytes);
+  // A tween of kind T built in a slot of its own and added.
   template <class T, class... Args>
-  Tween& Emplace(Args&&... args);
+  Tween& Build(Args&&... args);
   template <class T>
   Tween& Make(GameObject& target, std::function<T()> getter, std::function<void(T)> setter, T to,
               float duration);
@@ -233,17 +234,21 @@ class Tweener {
 
 template <class F>
 Tween& Tweener::Drive(GameObject& target, float duration, F apply, const void* touches) {
-  static_assert(sizeof(CallTween<F>) <= kSlotBytes && alignof(CallTween<F>) <= 64);
+  return Build<CallTween<F>>(*scene_, target, duration, std::move(apply), touches);
+}
+
+template <class T, class... Args>
+Tween& Tweener::Build(Args&&... args) {
+  static_assert(sizeof(T) <= kSlotBytes && alignof(T) <= 64, "a tween kind fits a slot");
   void* slot = TakeSlot();
   TweenPtr tween;
   try {
-    tween = TweenPtr(new (slot) CallTween<F>(*scene_, target, duration, std::move(apply), touches),
-                     TweenRelease{slots_.get()});
+    tween = TweenPtr(new (slot) T(std::forward<Args>(args)...), TweenRelease{slots_.get()});
   } catch (...) {
     GiveSlot(slot);
     throw;
   }
-  return Add(std::move(tween), sizeof(CallTween<F>));
+  return Add(std::move(tween), sizeof(T));
 }
 
 }  // namespace gh

@@ -326,6 +326,23 @@ TEST(ContentTest, APoseAfterOthersMatchesTheSamePoseFromRest) {
   }
 }
 
+TEST(ContentTest, AJointAddedAfterAPoseTakesItsPlaceInTheNextPose) {
+  const Prefab& prefab =
+      *BuiltContent().assets.Template(Data().unitConfigs.at("clubman")->unitPrefab);
+  Scene scene;
+  UnitPose& pose = *scene.Instantiate(prefab).GetComponent<UnitPose>();
+  pose.Apply(Animator::State::kIdle, 0.2f, 0);
+  Transform& leg = scene.CreateObject("Leg").transform();
+  leg.SetParent(&pose.transform(), false);
+  UnitPose::Joint joint;
+  joint.transform = leg;
+  joint.motion = content::Motion::LegFront;
+  joint.restDegrees = 30;
+  pose.AddJoint(joint);
+  pose.Apply(Animator::State::kIdle, 0.2f, 0);  // the same state, scale and stride
+  EXPECT_NEAR(leg.localRotation().z, std::sin(15 * kPi / 180), 1e-5f) << "turned to its rest";
+}
+
 // ---- bases ----------------------------------------------------------------------------------
 
 TEST(ContentTest, BasesHitOnAChildOnABaseLayer) {

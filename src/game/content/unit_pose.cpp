@@ -145,6 +145,7 @@ void UnitPose::AddJoint(const Joint& joint) {
   static_assert(int(Animator::State::kAttack) == kStates - 1, "a mask for each state");
   const size_t i = joints_.size();
   joints_.push_back(joint);
+  lastState_ = -1;  // the new joint has not been posed in any state yet
   if (i >= kMaskBits) return;
   for (int s = 0; s < kStates; ++s)
     if (MovesWithTime(joint.motion, Animator::State(s))) movesIn_[size_t(s)] |= Mask(1) << i;
