@@ -93,9 +93,7 @@ bool SyncedBody::Push(const Transform& t) {
   const float* m = t.localToWorld().m;
   const Affine2 plane{m[0], m[1], m[4], m[5], m[12], m[13]};
   // Compared as numbers: a zero that only changed its sign changes nothing worked out from them.
-  const bool same = planeKnown_ && plane.a == plane_.a && plane.b == plane_.b &&
-                    plane.c == plane_.c && plane.d == plane_.d && plane.tx == plane_.tx &&
-                    plane.ty == plane_.ty;
+  const bool same = planeKnown_ && plane == plane_;
   plane_ = plane;
   planeKnown_ = true;
   Pose2 now = PoseOf(t);

@@ -31,6 +31,7 @@ struct Affine2 {
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   bool NearlyEquals(const Affine2& o, float tolerance) const;
+  bool operator==(const Affine2&) const = default;
 };
 
 // A collider's shape in its body's space.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace gh {
 
@@ -20,6 +21,20 @@ inline void Prefetch(const void* p) {
 // The same for the first `lines` cache lines from `p`.
 inline void PrefetchLines(const void* p, int lines) {
   for (int i = 0; i < lines; ++i) Prefetch(static_cast<const unsigned char*>(p) + 64 * i);
+}
+
+// Every cache line that the `bytes` from `p` reach into, wherever in its line `p` starts.
+inline void PrefetchRange(const void* p, size_t bytes) {
+  constexpr uintptr_t kLine = 64;
+  const auto from = reinterpret_cast<uintptr_t>(p);
+  for (uintptr_t line = from & ~(kLine - 1); line < from + bytes; line += kLine)
+    Prefetch(reinterpret_cast<const void*>(line));
+}
+
+// The whole of an object, for a reader that goes through all of it.
+template <class T>
+void PrefetchWhole(const T* object) {
+  PrefetchRange(object, sizeof(T));
 }
 
 }  // namespace gh

@@ -378,16 +378,15 @@ void Tweener::Update(float dt) {
   updating_ = false;
   tweens_.resize(kept);
   EraseByRisingKeys(tweens_, superseded_, [](const Entry&, size_t at) { return uint32_t(at); });
-  auto over = [this](const TweenPtr& t) {
-    if (!t->over_) return false;
-    Forget(*t);
+  auto over = [this](const Entry& e) {
+    if (!e.tween->over_) return false;
+    Forget(*e.tween);
     return true;
   };
   // Clear() while the walk went on ends the running ones too.
-  auto entryOver = [&](const Entry& e) { return over(e.tween); };
-  if (clearedWhileUpdating_) std::erase_if(tweens_, entryOver);
+  if (clearedWhileUpdating_) std::erase_if(tweens_, over);
   clearedWhileUpdating_ = false;
-  std::erase_if(added_, entryOver);
+  std::erase_if(added_, over);
   for (auto& e : added_) tweens_.push_back(std::move(e));
   added_.clear();
   // Every tween on them has now ended; tweens made since are on objects still there.

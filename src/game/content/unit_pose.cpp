@@ -261,10 +261,7 @@ void UnitPose::PrefetchUpdate(int step) const {
     const auto* self = reinterpret_cast<const unsigned char*>(this);
     Prefetch(self + 128);  // the rest of the pose, for the Update
     Prefetch(self + sizeof(UnitPose) - 1);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(joints_.data());
-    const size_t size = joints_.size() * sizeof(Joint);
-    for (size_t at = 0; at < size; at += 64) Prefetch(bytes + at);
-    if (size) Prefetch(bytes + size - 1);
+    PrefetchRange(joints_.data(), joints_.size() * sizeof(Joint));
   } else {
     // The animator needs no hint: its own Update runs just before. All the joints, the ones that
     // hold still too: a unit changes state often enough that asking only for the ones the last pose

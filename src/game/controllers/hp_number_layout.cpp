@@ -37,16 +37,6 @@ bool Overlap(const Rect& a, const Rect& b) {
 // Bars whose pictures are asked for ahead of measuring.
 constexpr size_t kLookAhead = 4;
 
-// Asks for every line the object reaches into, wherever in its line it starts: measuring reads
-// a bar's parts through, and a hint for the first lines of each alone left the rest to wait for.
-template <class T>
-void PrefetchWhole(const T* object) {
-  constexpr uintptr_t kLine = 64;
-  const auto from = reinterpret_cast<uintptr_t>(object);
-  for (uintptr_t line = from & ~(kLine - 1); line < from + sizeof(T); line += kLine)
-    Prefetch(reinterpret_cast<const void*>(line));
-}
-
 // World units of one strip of x: about a bar's width.
 constexpr float kStrip = 0.5f;
 constexpr int kMaxStrips = 4096;
@@ -191,6 +181,8 @@ void HpNumberLayout::Update() {
   for (size_t i = 0; i < bars_.size(); ++i) {
     if (i + 3 * kLookAhead < bars_.size()) {
       const HPBar* ahead = bars_[i + 3 * kLookAhead].bar;
+      // Measuring reads a bar's parts through: a hint for the first lines of each alone left the
+      // rest to wait for.
       PrefetchWhole(ahead);
       ahead->hpTxt.Prefetch();
     }
